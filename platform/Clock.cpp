@@ -1,0 +1,81 @@
+#include "Clock.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The real clock: one precise single-shot Qt timer per sleeper, so the thread
+// sleeps in the event loop until the next tick is due.
+class RealClock : public Clock {
+public:
+    RealClock() { elapsed_.start(); }
+    long long nowMs() override { return elapsed_.elapsed(); }
+    long long wallMs() override { return QDateTime::currentMSecsSinceEpoch(); }
+
+    void wakeAt(ClockSleeper* sleeper, long long dueMs) override
+    {
+        auto& timer = timers_[sleeper];
+        if (!timer) {
+            timer = std::make_unique<QTimer>();
+            timer->setSingleShot(true);
+            timer->setTimerType(Qt::PreciseTimer);
+            QObject::connect(timer.get(), &QTimer::timeout, [sleeper] { sleeper->clockWake(); });
+        }
+        const long long wait = dueMs - nowMs();
+        timer->start(static_cast<int>(wait < 0 ? 0 : wait));
+    }
+
+    void cancel(ClockSleeper* sleeper) override
+    {
+        auto it = timers_.find(sleeper);
+        if (it != timers_.end())
+            it->second->stop();
+    }
+
+private:
+    QElapsedTimer elapsed_;
+    std::map<ClockSleeper*, std::unique_ptr<QTimer>> timers_;
+};
+
+Clock* installed = nullptr;
+
+} // namespace
+
+Clock& TheClock()
+{
+    if (installed)
+        return *installed;
+    static RealClock real;
+    return real;
+}
+
+void InstallClock(Clock* clock)
+{
+    installed = clock;
+}
+
+void VirtualClock::advance(long long ms)
+{
+    const long long target = now_ + ms;
+    for (;;) {
+        ClockSleeper* next = nullptr;
+        long long nextDue = target + 1;
+        for (const auto& [sleeper, due] : due_) {
+            if (due < nextDue) {
+                next = sleeper;
+                nextDue = due;
+            }
+        }
+        if (!next)
+            break;
+        if (nextDue > now_)
+            now_ = nextDue;
+        due_.erase(next);
+        next->clockWake();
+    }
+    now_ = target;
+}

@@ -1,0 +1,31 @@
+// Text and number helpers of the run-time library.
+//
+// The game keeps its texts as UTF-8 in memory. Windows-1250 is the code page of
+// everything it stores (the settings file); the conversions below are the only
+// place where the two meet.
+#pragma once
+
+#include <string>
+
+using String = std::string;
+
+// Decimal text, a minus sign for negative numbers.
+String IntToStr(long long value);
+
+// Decimal text (optional sign, or hexadecimal with a leading "$") to a signed
+// 32-bit integer. Raises Exception "'%s' is not a valid integer value" for
+// anything else, including numbers outside the 32-bit range.
+int StrToInt(const String& text);
+
+// Like StrToInt, but reports failure instead of raising.
+bool TryStrToInt(const String& text, int& value);
+
+// UTF-8 to Windows-1250; a character the code page cannot hold becomes "?".
+std::string Utf8ToWin1250(const String& text);
+// Windows-1250 to UTF-8 (every byte has a meaning, so this never fails).
+String Win1250ToUtf8(const std::string& bytes);
+// True when every character of the UTF-8 text exists in Windows-1250.
+bool FitsWin1250(const String& text);
+
+// The text with every %s replaced, in order, by the arguments.
+String Format(const String& pattern, const String& a);

@@ -1,0 +1,321 @@
+#include "IniFile.h"
+
+#include "Exception.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// ---- The file as lines ----------------------------------------------------
+//
+// The file is kept as Windows-1250 bytes, one entry per line without its line
+// end. Lines the profile rules give no meaning (garbage, comments, text before
+// the first section) are carried along untouched.
+
+enum class LineKind { Other, Section, Key };
+
+struct Line {
+    std::string text;  // the bytes of the line, without CR/LF
+    LineKind kind = LineKind::Other;
+    std::string name;  // section or key name, blanks trimmed
+    std::string value; // key value, blanks trimmed, quotes still on
+};
+
+constexpr std::string_view Blanks = " \t";
+constexpr size_t MaxValueLength = 2047; // what a 2048-byte buffer holds
+
+std::string trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return {};
+    const size_t last = text.find_last_not_of(Blanks);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+Line classify(std::string text)
+{
+    Line line;
+    const size_t start = text.find_first_not_of(Blanks);
+    if (start != std::string::npos && text[start] == '[') {
+        const size_t close = text.find(']', start + 1);
+        if (close != std::string::npos) {
+            line.kind = LineKind::Section;
+            line.name = trimmed(std::string_view(text).substr(start + 1, close - start - 1));
+        }
+    } else if (start != std::string::npos && text[start] != ';') {
+        const size_t equals = text.find('=');
+        if (equals != std::string::npos) {
+            line.kind = LineKind::Key;
+            line.name = trimmed(std::string_view(text).substr(0, equals));
+            line.value = trimmed(std::string_view(text).substr(equals + 1));
+        }
+    }
+    line.text = std::move(text);
+    return line;
+}
+
+std::vector<Line> parse(std::string_view content)
+{
+    if (content.starts_with("\xEF\xBB\xBF"))
+        content.remove_prefix(3);
+    std::vector<Line> lines;
+    while (!content.empty()) {
+        const size_t end = content.find('\n');
+        std::string_view text = content.substr(0, end);
+        if (text.ends_with('\r'))
+            text.remove_suffix(1);
+        lines.push_back(classify(std::string(text)));
+        if (end == std::string_view::npos)
+            break;
+        content.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<Line>& lines)
+{
+    std::string content;
+    for (const Line& line : lines)
+        content += line.text + "\r\n";
+    return content;
+}
+
+// Where a section sits: its header line and the line after its last key line.
+struct SectionPlace {
+    size_t header;
+    size_t afterLastKey;
+    size_t end; // the next section's header, or the end of the file
+};
+
+std::optional<SectionPlace> findSection(const std::vector<Line>& lines, std::string_view name)
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != LineKind::Section || !sameName(lines[i].name, name))
+            continue;
+        SectionPlace place {i, i + 1, i + 1};
+        for (; place.end < lines.size() && lines[place.end].kind != LineKind::Section; ++place.end) {
+            if (lines[place.end].kind == LineKind::Key)
+                place.afterLastKey = place.end + 1;
+        }
+        return place;
+    }
+    return std::nullopt;
+}
+
+std::optional<size_t> findKey(const std::vector<Line>& lines, const SectionPlace& section, std::string_view name)
+{
+    for (size_t i = section.header + 1; i < section.end; ++i) {
+        if (lines[i].kind == LineKind::Key && sameName(lines[i].name, name))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::string unquoted(const std::string& value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+// A name or value as it goes into the file: Windows-1250, no line breaks.
+std::string fileText(const String& text)
+{
+    std::string bytes = Utf8ToWin1250(text);
+    for (char& c : bytes) {
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return bytes;
+}
+
+std::string nameInFile(const String& name)
+{
+    return trimmed(fileText(name));
+}
+
+// ---- The file on disk -------------------------------------------------------
+
+enum class ReadResult { Read, Missing, Failed };
+
+ReadResult readFile(const String& path, std::string& content)
+{
+    content.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+        if (got == 0)
+            break;
+        content.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return ReadResult::Read;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// The process's file-creation mask, read without changing it.
+mode_t currentUmask()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("Umask:"))
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
+    return 022;
+}
+
+String folderOf(const String& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == String::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Puts content in place of the file at path so that the path always names
+// either the whole old file or the whole new one: the new text goes to a
+// temporary file in the same folder, reaches the disk, and is renamed over
+// the old file.
+bool replaceFile(const String& path, const std::string& content)
+{
+    struct stat old {};
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~currentUmask());
+    const String folder = folderOf(path);
+    const String name = path.substr(path.rfind('/') + 1);
+    String temporary = folder + "/." + name + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // Make the rename itself last; the file is already in place if this fails.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return true;
+}
+
+} // namespace
+
+TIniFile::TIniFile(const String& fileName)
+    : fileName_(fileName.find('/') == String::npos ? SettingsFolder() + "/" + fileName : fileName)
+{
+}
+
+const String& TIniFile::FileName() const
+{
+    return fileName_;
+}
+
+String TIniFile::ReadString(const String& section, const String& key, const String& defaultValue) const
+{
+    std::string content;
+    if (readFile(fileName_, content) != ReadResult::Read)
+        return defaultValue;
+    const std::vector<Line> lines = parse(content);
+    const auto place = findSection(lines, nameInFile(section));
+    if (!place)
+        return defaultValue;
+    const auto index = findKey(lines, *place, nameInFile(key));
+    if (!index)
+        return defaultValue;
+    std::string value = unquoted(lines[*index].value);
+    if (value.size() > MaxValueLength)
+        value.resize(MaxValueLength);
+    return Win1250ToUtf8(value);
+}
+
+void TIniFile::WriteString(const String& section, const String& key, const String& value)
+{
+    const Exception failure("Unable to write to " + fileName_);
+    std::string content;
+    if (readFile(fileName_, content) == ReadResult::Failed)
+        throw failure;
+    std::vector<Line> lines = parse(content);
+
+    const std::string sectionName = nameInFile(section);
+    const std::string keyName = nameInFile(key);
+    const std::string valueText = fileText(value);
+    if (const auto place = findSection(lines, sectionName)) {
+        if (const auto index = findKey(lines, *place, keyName))
+            lines[*index] = classify(lines[*index].name + "=" + valueText);
+        else
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place->afterLastKey),
+                         classify(keyName + "=" + valueText));
+    } else {
+        lines.push_back(classify("[" + sectionName + "]"));
+        lines.push_back(classify(keyName + "=" + valueText));
+    }
+
+    if (!MakeFolders(folderOf(fileName_)) || !replaceFile(fileName_, joined(lines)))
+        throw failure;
+}
+
+bool TIniFile::ReadBool(const String& section, const String& key, bool defaultValue) const
+{
+    String text = ReadString(section, key, "");
+    if (text.size() > 2 && (text.starts_with("0x") || text.starts_with("0X")))
+        text = "$" + text.substr(2);
+    int number = 0;
+    if (!TryStrToInt(text, number))
+        return defaultValue;
+    return number != 0;
+}
+
+void TIniFile::WriteBool(const String& section, const String& key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}

@@ -1,0 +1,447 @@
+// The settings file: reading files the Windows game wrote, writing files it can
+// read, and never losing the old file when a write goes wrong.
+#include "Exception.h"
+#include "IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A file as the Windows game leaves it (Windows-1250, CRLF), with the oddities
+// the profile functions must cope with.
+const QByteArray WindowsFile =
+    "; Nastaveni hry\r\n"
+    "Sirotek=pred prvni sekci\r\n"
+    "[Nastaveni]\r\n"
+    "Jmeno=pr\xE1zdno\r\n"
+    "  Obtiznost  =  St\xF8" "edni p\xED\xE8  \r\n"
+    "Uvitani=\"  obt\xED\x9Enost  \"\r\n"
+    "Apostrofy='jedna'\r\n"
+    "Nesparovane=\"a'\r\n"
+    "Dvojite=\"\"x\"\"\r\n"
+    "Prazdny=\r\n"
+    "Mezery=   \r\n"
+    "Tab\t=\tx\t\r\n"
+    "hlasitost=3\r\n"
+    "HLASITOST=9\r\n"
+    ";Zakomentovany=1\r\n"
+    "nesmysl bez rovnitka\r\n"
+    "Rovnice=a=b\r\n"
+    "[ Grafika ]\r\n"
+    "Rozliseni=800x600\r\n"
+    "[nastaveni]\r\n"
+    "Jmeno=druhe\r\n"
+    "Navic=z druhe sekce\r\n";
+
+void putBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+// Everything under path (names, kinds and contents), hidden files included.
+QByteArray snapshot(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return "<none>";
+    if (!info.isDir())
+        return bytesOf(path);
+    QByteArray result = "<folder>";
+    const QStringList names = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names)
+        result += "\n" + name.toUtf8() + ":" + snapshot(path + "/" + name);
+    return result;
+}
+
+int permissionsOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+enum Sabotage { SettingsFileIsAFolder, SettingsFolderIsAFile, DiskFull, FolderNotWritable };
+
+} // namespace
+
+class IniFileTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home_;
+    QByteArray savedHome_;
+
+    QString config() const { return home_->path(); }
+    QString folder() const { return config() + "/vodnak2"; }
+    QString settingsFile() const { return folder() + "/Default.vd2"; }
+
+    // The Windows game's file in the settings folder, opened by its bare name.
+    TIniFile givenFile(const QByteArray& bytes)
+    {
+        QDir().mkpath(folder());
+        putBytes(settingsFile(), bytes);
+        return TIniFile("Default.vd2");
+    }
+
+private slots:
+    void initTestCase() { savedHome_ = qgetenv("HOME"); }
+
+    void init()
+    {
+        home_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(home_->isValid());
+        qputenv("XDG_CONFIG_HOME", config().toUtf8());
+    }
+
+    void cleanup()
+    {
+        qputenv("HOME", savedHome_);
+        QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        home_.reset();
+    }
+
+    void aBareNameLivesInTheSettingsFolderMadeOnlyByTheFirstWrite()
+    {
+        TIniFile ini("Default.vd2");
+        QCOMPARE(QString::fromStdString(ini.FileName()), settingsFile());
+
+        QCOMPARE(ini.ReadString("Nastaveni", "Jmeno", "nikdo"), String("nikdo"));
+        QCOMPARE(ini.ReadBool("Nastaveni", "Zvuk", true), true);
+        QVERIFY(!QFileInfo::exists(folder()));
+
+        ini.WriteString("Nastaveni", "Jmeno", "Pepa");
+        QVERIFY(QFileInfo(settingsFile()).isFile());
+        QCOMPARE(ini.ReadString("Nastaveni", "Jmeno", "nikdo"), String("Pepa"));
+    }
+
+    void aNameWithAFolderIsUsedAsGiven()
+    {
+        const QString path = config() + "/jinde/hlubeji/hra.ini";
+        TIniFile ini(path.toStdString());
+        QCOMPARE(QString::fromStdString(ini.FileName()), path);
+
+        ini.WriteBool("A", "k", true);
+        QCOMPARE(bytesOf(path), QByteArray("[A]\r\nk=1\r\n"));
+        QVERIFY(!QFileInfo::exists(folder()));
+    }
+
+    void theSettingsFolderFollowsTheXdgRules_data()
+    {
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QString>("xdg"); // "@" stands for the temporary folder
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("absolute") << true << "@/conf" << "@/conf/vodnak2";
+        QTest::newRow("trailing slash") << true << "@/conf/" << "@/conf/vodnak2";
+        QTest::newRow("unset") << false << "" << "@/.config/vodnak2";
+        QTest::newRow("empty") << true << "" << "@/.config/vodnak2";
+        QTest::newRow("relative is ignored") << true << "conf" << "@/.config/vodnak2";
+    }
+
+    void theSettingsFolderFollowsTheXdgRules()
+    {
+        QFETCH(bool, set);
+        QFETCH(QString, xdg);
+        QFETCH(QString, expected);
+        qputenv("HOME", config().toUtf8());
+        if (set)
+            qputenv("XDG_CONFIG_HOME", xdg.replace("@", config()).toUtf8());
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(QString::fromStdString(SettingsFolder()), expected.replace("@", config()));
+    }
+
+    void aWindowsFileReadsAsWindowsReadsIt_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        const QString fallback = "výchozí";
+        QTest::newRow("Czech text") << "Nastaveni" << "Jmeno" << "prázdno";
+        QTest::newRow("names ignore letter case") << "NASTAVENI" << "jMENO" << "prázdno";
+        QTest::newRow("blanks around key and value") << "Nastaveni" << "Obtiznost" << "Středni píč";
+        QTest::newRow("blanks around the asked name") << " Nastaveni " << " Obtiznost" << "Středni píč";
+        QTest::newRow("quotes removed, blanks inside kept") << "Nastaveni" << "Uvitani" << "  obtížnost  ";
+        QTest::newRow("single quotes removed") << "Nastaveni" << "Apostrofy" << "jedna";
+        QTest::newRow("unmatched quotes kept") << "Nastaveni" << "Nesparovane" << "\"a'";
+        QTest::newRow("only one pair of quotes removed") << "Nastaveni" << "Dvojite" << "\"x\"";
+        QTest::newRow("empty value is not the default") << "Nastaveni" << "Prazdny" << "";
+        QTest::newRow("blank value is empty") << "Nastaveni" << "Mezery" << "";
+        QTest::newRow("tabs are blanks") << "Nastaveni" << "Tab" << "x";
+        QTest::newRow("first duplicate key wins") << "Nastaveni" << "Hlasitost" << "3";
+        QTest::newRow("value may hold =") << "Nastaveni" << "Rovnice" << "a=b";
+        QTest::newRow("blanks in section header") << "grafika" << "Rozliseni" << "800x600";
+        QTest::newRow("comment is no key") << "Nastaveni" << "Zakomentovany" << fallback;
+        QTest::newRow("comment is no key by its full text") << "Nastaveni" << ";Zakomentovany" << fallback;
+        QTest::newRow("line without = is no key") << "Nastaveni" << "nesmysl bez rovnitka" << fallback;
+        QTest::newRow("second section of a name is ignored") << "Nastaveni" << "Navic" << fallback;
+        QTest::newRow("keys before any section belong nowhere") << "" << "Sirotek" << fallback;
+        QTest::newRow("missing key") << "Grafika" << "Jmeno" << fallback;
+        QTest::newRow("missing section") << "Zvuk" << "Jmeno" << fallback;
+    }
+
+    void aWindowsFileReadsAsWindowsReadsIt()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const TIniFile ini = givenFile(WindowsFile);
+        QCOMPARE(QString::fromStdString(ini.ReadString(section.toStdString(), key.toStdString(), "výchozí")), expected);
+    }
+
+    void lineEndsDoNotMatterOnReading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("CRLF") << QByteArray("[A]\r\nk1=1\r\nk2=pr\xE1zdno\r\n");
+        QTest::newRow("LF only") << QByteArray("[A]\nk1=1\nk2=pr\xE1zdno\n");
+        QTest::newRow("no final line end") << QByteArray("[A]\r\nk1=1\r\nk2=pr\xE1zdno");
+        QTest::newRow("UTF-8 byte order mark") << QByteArray("\xEF\xBB\xBF[A]\r\nk1=1\r\nk2=pr\xE1zdno\r\n");
+    }
+
+    void lineEndsDoNotMatterOnReading()
+    {
+        QFETCH(QByteArray, bytes);
+        const TIniFile ini = givenFile(bytes);
+        QCOMPARE(ini.ReadString("A", "k1", "-"), String("1"));
+        QCOMPARE(ini.ReadString("A", "k2", "-"), String("prázdno"));
+    }
+
+    void readBoolTakesTheValueAsAnInteger_data()
+    {
+        QTest::addColumn<QByteArray>("line"); // empty: the key is missing
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("1") << QByteArray("b=1") << false << true;
+        QTest::newRow("2") << QByteArray("b=2") << false << true;
+        QTest::newRow("-1") << QByteArray("b=-1") << false << true;
+        QTest::newRow("0x1") << QByteArray("b=0x1") << false << true;
+        QTest::newRow("0X10") << QByteArray("b=0X10") << false << true;
+        QTest::newRow("$10") << QByteArray("b=$10") << false << true;
+        QTest::newRow("0") << QByteArray("b=0") << true << false;
+        QTest::newRow("0x0") << QByteArray("b=0x0") << true << false;
+        QTest::newRow("$0") << QByteArray("b=$0") << true << false;
+        QTest::newRow("blanks and quotes around 0") << QByteArray("b = \"0\" ") << true << false;
+        QTest::newRow("word gives default") << QByteArray("b=ano") << true << true;
+        QTest::newRow("empty gives default") << QByteArray("b=") << true << true;
+        QTest::newRow("bare 0x gives default") << QByteArray("b=0x") << true << true;
+        QTest::newRow("bare 0x gives default false") << QByteArray("b=0x") << false << false;
+        QTest::newRow("decimal point gives default") << QByteArray("b=0.5") << true << true;
+        QTest::newRow("beyond 32 bits gives default") << QByteArray("b=99999999999") << false << false;
+        QTest::newRow("missing key gives default") << QByteArray() << true << true;
+    }
+
+    void readBoolTakesTheValueAsAnInteger()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, fallback);
+        QFETCH(bool, expected);
+        const TIniFile ini = givenFile("[Zvuk]\r\n" + line + "\r\n");
+        QCOMPARE(ini.ReadBool("Zvuk", "b", fallback), expected);
+    }
+
+    void longValuesAreCutTo2047Characters_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Czech letters count once") << QByteArray(3000, '\x9E') << QString(2047, u'ž');
+        QTest::newRow("2047 kept whole") << QByteArray(2047, 'a') << QString(2047, u'a');
+        QTest::newRow("quotes do not count") << "\"" + QByteArray(2047, 'a') + "\"" << QString(2047, u'a');
+    }
+
+    void longValuesAreCutTo2047Characters()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, expected);
+        const TIniFile ini = givenFile("[A]\r\nk=" + stored + "\r\n");
+        QCOMPARE(QString::fromStdString(ini.ReadString("A", "k", "")), expected);
+    }
+
+    void writesIntoAnEmptyFolderGiveTheWindowsBytes()
+    {
+        TIniFile ini("Default.vd2");
+        ini.WriteString("NejlepsiSkore", "Prvni", "1");
+        ini.WriteString("NejlepsiSkore", "Druhy", "250");
+        ini.WriteString("JmenaHracu", "Prvni", "Středni píč");
+        ini.WriteBool("Nastaveni", "Zvuk", true);
+        ini.WriteBool("Nastaveni", "Hudba", false);
+        ini.WriteString("nejlepsiskore", "PRVNI", "999");
+        ini.WriteString("JmenaHracu", "Druhy", "");
+
+        QCOMPARE(bytesOf(settingsFile()),
+                 QByteArray("[NejlepsiSkore]\r\nPrvni=999\r\nDruhy=250\r\n"
+                            "[JmenaHracu]\r\nPrvni=St\xF8" "edni p\xED\xE8\r\nDruhy=\r\n"
+                            "[Nastaveni]\r\nZvuk=1\r\nHudba=0\r\n"));
+        QCOMPARE(ini.ReadString("JmenaHracu", "Prvni", ""), String("Středni píč"));
+        QCOMPARE(ini.ReadString("JmenaHracu", "Druhy", "-"), String(""));
+        QCOMPARE(ini.ReadBool("Nastaveni", "Zvuk", false), true);
+        QCOMPARE(ini.ReadBool("Nastaveni", "Hudba", true), false);
+    }
+
+    void writingEditsTheFileAsWindowsDoes_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("changed key keeps its place, spelling and neighbours")
+            << QByteArray("; hlavicka\r\n[Zvuk]\r\n  HlasItost =  5 \r\nnesmysl\r\n;poznamka\r\nHudba=1\r\n")
+            << "zvuk" << "hlasitost" << "7"
+            << QByteArray("; hlavicka\r\n[Zvuk]\r\nHlasItost=7\r\nnesmysl\r\n;poznamka\r\nHudba=1\r\n");
+        QTest::newRow("LF-only file is written with CRLF")
+            << QByteArray("[A]\nk=1\n;c\n  odsazeny nesmysl \t\n") << "A" << "k" << "2"
+            << QByteArray("[A]\r\nk=2\r\n;c\r\n  odsazeny nesmysl \t\r\n");
+        QTest::newRow("new key follows the last key of its section")
+            << QByteArray("[A]\r\nk=1\r\n\r\n;konec A\r\n[B]\r\nm=2\r\n") << "A" << "n" << "3"
+            << QByteArray("[A]\r\nk=1\r\nn=3\r\n\r\n;konec A\r\n[B]\r\nm=2\r\n");
+        QTest::newRow("new key in a section without keys follows the header")
+            << QByteArray("[A]\r\n;nic\r\n[B]\r\n") << "A" << "n" << "3"
+            << QByteArray("[A]\r\nn=3\r\n;nic\r\n[B]\r\n");
+        QTest::newRow("new section goes to the end without a blank line")
+            << QByteArray("[A]\r\nk=1") << "B" << "m" << "2"
+            << QByteArray("[A]\r\nk=1\r\n[B]\r\nm=2\r\n");
+        QTest::newRow("only the first duplicate key of the first section changes")
+            << QByteArray("[A]\r\nk=1\r\nK=2\r\n[a]\r\nk=3\r\n") << "A" << "k" << "9"
+            << QByteArray("[A]\r\nk=9\r\nK=2\r\n[a]\r\nk=3\r\n");
+        QTest::newRow("line breaks in a value become blanks")
+            << QByteArray("[A]\r\nk=1\r\nm=2\r\n") << "A" << "k" << "a\r\nb\nc"
+            << QByteArray("[A]\r\nk=a  b c\r\nm=2\r\n");
+        QTest::newRow("line breaks in names become blanks")
+            << QByteArray() << "Nova\nSekce" << "a\r\nb" << "v"
+            << QByteArray("[Nova Sekce]\r\na  b=v\r\n");
+        QTest::newRow("characters outside Windows-1250 become question marks")
+            << QByteArray() << "A" << "k" << "😀 ł € 中"
+            << QByteArray("[A]\r\nk=? \xB3 \x80 ?\r\n");
+        QTest::newRow("byte order mark is dropped")
+            << QByteArray("\xEF\xBB\xBF[A]\r\nk=1\r\n") << "A" << "k" << "2"
+            << QByteArray("[A]\r\nk=2\r\n");
+    }
+
+    void writingEditsTheFileAsWindowsDoes()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        TIniFile ini = givenFile(before);
+        ini.WriteString(section.toStdString(), key.toStdString(), value.toStdString());
+        QCOMPARE(bytesOf(settingsFile()), after);
+    }
+
+    void everyReadSeesTheFileAsItIsNow()
+    {
+        TIniFile ini("Default.vd2");
+        TIniFile other("Default.vd2");
+        ini.WriteString("A", "k", "1");
+        other.WriteString("A", "k", "2");
+        QCOMPARE(ini.ReadString("A", "k", "-"), String("2"));
+        putBytes(settingsFile(), "[A]\r\nk=3\r\n");
+        QCOMPARE(ini.ReadString("A", "k", "-"), String("3"));
+        QVERIFY(QFile::remove(settingsFile()));
+        QCOMPARE(ini.ReadString("A", "k", "-"), String("-"));
+    }
+
+    void aFailedWriteRaisesAndLeavesEverythingAsItWas_data()
+    {
+        QTest::addColumn<int>("sabotage");
+        QTest::newRow("settings file is a folder") << int(SettingsFileIsAFolder);
+        QTest::newRow("settings folder is a file") << int(SettingsFolderIsAFile);
+        QTest::newRow("disk full") << int(DiskFull);
+        QTest::newRow("folder not writable") << int(FolderNotWritable);
+    }
+
+    void aFailedWriteRaisesAndLeavesEverythingAsItWas()
+    {
+        QFETCH(int, sabotage);
+        const QByteArray old = "; stary soubor\r\n[A]\r\nk=1\r\n";
+        switch (sabotage) {
+        case SettingsFileIsAFolder:
+            QVERIFY(QDir().mkpath(settingsFile()));
+            putBytes(settingsFile() + "/uvnitr", old);
+            break;
+        case SettingsFolderIsAFile:
+            putBytes(folder(), old);
+            break;
+        case DiskFull:
+        case FolderNotWritable:
+            givenFile(old);
+            break;
+        }
+        if (sabotage == FolderNotWritable) {
+            if (::geteuid() == 0)
+                QSKIP("Permissions do not stop root; the other rows cover the failure");
+            QVERIFY(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QByteArray before = snapshot(config());
+
+        TIniFile ini("Default.vd2");
+        rlimit savedLimit {};
+        auto savedSignal = SIG_DFL;
+        if (sabotage == DiskFull) {
+            // A small file-size limit makes writing the temporary file fail the
+            // way a full disk does, even for root.
+            ::getrlimit(RLIMIT_FSIZE, &savedLimit);
+            rlimit small = savedLimit;
+            small.rlim_cur = 64;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        }
+        String message;
+        try {
+            ini.WriteString("A", "k", String(200, 'x'));
+        } catch (const Exception& e) {
+            message = e.Message();
+        }
+        if (sabotage == DiskFull) {
+            ::setrlimit(RLIMIT_FSIZE, &savedLimit);
+            std::signal(SIGXFSZ, savedSignal);
+        }
+
+        QCOMPARE(QString::fromStdString(message), "Unable to write to " + settingsFile());
+        QCOMPARE(snapshot(config()), before);
+    }
+
+    void writesLeaveOnlyTheSettingsFileBehind()
+    {
+        TIniFile ini("Default.vd2");
+        for (int i = 0; i < 5; ++i)
+            ini.WriteString("A", "k" + IntToStr(i), IntToStr(i));
+        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList {"Default.vd2"});
+    }
+
+    void permissionsAreKeptOrFollowTheUmask()
+    {
+        const mode_t savedMask = ::umask(027);
+        TIniFile ini("Default.vd2");
+        ini.WriteString("A", "k", "1");
+        ::umask(savedMask);
+        QCOMPARE(permissionsOf(settingsFile()), 0640);
+        QCOMPARE(permissionsOf(folder()), 0700);
+
+        QVERIFY(::chmod(QFile::encodeName(settingsFile()).constData(), 0604) == 0);
+        ini.WriteString("A", "k", "2");
+        QCOMPARE(permissionsOf(settingsFile()), 0604);
+    }
+};
+
+QTEST_GUILESS_MAIN(IniFileTest)
+#include "test_inifile.moc"

@@ -1,0 +1,24 @@
+#include "GameState.h"
+
+int Level = 1;
+bool VlastniObrazky = false;
+bool Zasah = false;
+bool BonusZobrazen = false;
+int Cas = 0;
+int Body = 0;
+int VysledneBody = 0;
+int Rychlost = 0;
+int PocetPauz = 0;
+String CestaVodnak;
+String CestaBumbal;
+String CestaPito;
+String CestaPozadi;
+String CestaTuplak;
+String NazevObtiznosti;
+std::unique_ptr<TIniFile> IniFile;
+
+String StatusCaption()
+{
+    return "--- Vodnak 2 ---  Obtížnost: " + NazevObtiznosti + " ---" + " Body: " + IntToStr(Body)
+        + " --- čas: " + IntToStr(Cas) + " --- Level: " + IntToStr(Level);
+}

@@ -1,0 +1,4 @@
+// Not built yet.
+#include "Unit1.h"
+
+void TForm1::KterejLevelClick(TObject*) {}

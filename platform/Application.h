@@ -1,0 +1,88 @@
+// The application object, the screen, and the message and error boxes.
+#pragma once
+
+#include "Form.h"
+
+#include <exception>
+#include <map>
+
+class TApplication {
+public:
+    void Initialize();
+    const String& Title() const { return title_; }
+    void SetTitle(const String& title) { title_ = title; }
+
+    // Builds the window and runs its OnCreate handler (an error there is shown
+    // and the window still opens); form is set before OnCreate runs.
+    template <class Form>
+    void CreateForm(Form*& form)
+    {
+        form = new Form();
+        mainForm_ = form;
+        Dispatch(form, [&] { form->Create(); });
+    }
+    // The message loop, until the main window closes or Terminate is called.
+    // Returns the program's exit code.
+    int Run();
+    // Ends the message loop without calling any handler of the window.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Runs one event's handler. An error raised inside it ends the handler and
+    // every handler it called; its text is shown in the error box.
+    template <class Fn>
+    void Dispatch(TObject* /*sender*/, Fn&& handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            ShowException(error.what());
+        }
+    }
+    // The error box: error icon, the title, a full stop added when missing.
+    void ShowException(const String& message);
+    bool ErrorBoxOpen() const { return errorBoxDepth_ > 0; }
+
+private:
+    String title_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    int errorBoxDepth_ = 0;
+};
+
+extern TApplication* Application;
+
+using TCursorHandle = int; // 0: no cursor
+// A cursor compiled into the program, by resource name (any letter case).
+// Its hot spot is its centre pixel, (width / 2 - 1, height / 2 - 1).
+TCursorHandle LoadCursor(const String& resourceName);
+
+class TScreen {
+public:
+    // Registers a cursor under a number (Cursors[n] := handle).
+    void SetCursors(int number, TCursorHandle handle);
+    TCursor Cursor() const { return cursor_; }
+    // One cursor for the whole screen that overrides every control's own cursor.
+    void SetCursor(TCursor cursor);
+
+private:
+    TCursor cursor_ = crDefault;
+    std::map<int, TCursorHandle> cursors_;
+};
+
+extern TScreen* Screen;
+
+// A modal box with the text (a CR starts a new line), no icon, one OK button,
+// the application title as its title, centred on the screen.
+void ShowMessage(const String& text);
+
+// Where message and error boxes go. The program shows real boxes; tests install
+// a seam that answers them at once and keeps what was shown.
+class DialogSeam {
+public:
+    virtual ~DialogSeam() = default;
+    virtual void message(const String& title, const String& text) = 0;
+    virtual void error(const String& title, const String& text) = 0;
+};
+void InstallDialogSeam(DialogSeam* seam); // nullptr: real boxes again; caller keeps ownership

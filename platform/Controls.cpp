@@ -1,0 +1,512 @@
+#include "Controls.h"
+
+#include "Application.h"
+#include "Exception.h"
+#include "Form.h"
+#include "Peers.h"
+#include "PictureDecoder.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+QWidget* parentWidget(TForm* owner)
+{
+    return WidgetOf(owner);
+}
+
+template <class Widget>
+struct WidgetPeer : ControlPeer {
+    explicit WidgetPeer(Widget* w) { widget = w; }
+    Widget* get() const { return static_cast<Widget*>(widget); }
+};
+
+// Sends one Qt signal into a handler, with the application's error handling.
+void dispatchClick(TControl* control)
+{
+    if (control->OnClick)
+        Application->Dispatch(control, [control] { control->OnClick(control); });
+}
+
+char32_t firstChar(const QString& text)
+{
+    const auto units = text.toUcs4();
+    return units.isEmpty() ? 0 : units.front();
+}
+
+// The one-line edit: hands every typed character to the game first.
+class EditWidget : public QLineEdit {
+public:
+    EditWidget(TEdit* edit, QWidget* parent) : QLineEdit(parent), edit_(edit)
+    {
+        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (!edit_->AcceptsChar)
+                return;
+            QString kept;
+            for (const char32_t c : text.toUcs4())
+                if (edit_->AcceptsChar(c))
+                    kept += QString::fromUcs4(&c, 1);
+            if (kept != text)
+                setText(kept);
+        });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        char32_t key = 0;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            key = 13;
+        else if (!event->text().isEmpty())
+            key = firstChar(event->text());
+        if (key != 0 && key >= 32 && edit_->AcceptsChar && !edit_->AcceptsChar(key)) {
+            event->accept();
+            return;
+        }
+        if (key != 0 && edit_->OnKeyPress) {
+            bool swallowed = false;
+            Application->Dispatch(edit_, [&] {
+                edit_->OnKeyPress(edit_, key);
+                swallowed = key == 0;
+            });
+            if (swallowed) {
+                event->accept();
+                return;
+            }
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    TEdit* edit_;
+};
+
+} // namespace
+
+// ---- TControl ---------------------------------------------------------------
+
+TControl::TControl(TForm* owner, const String& name) : owner_(owner), name_(name)
+{
+    owner_->addControl(this);
+}
+
+TControl::~TControl()
+{
+    owner_->removeControl(this);
+}
+
+void TControl::attachPeer(std::unique_ptr<ControlPeer> peer)
+{
+    peer_ = std::move(peer);
+    if (QWidget* w = peer_->widget) {
+        w->setFont(ToQFont(owner_->Font()));
+        w->setVisible(visible_);
+    }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    if (left == left_ && top == top_ && width == width_ && height == height_)
+        return;
+    if (!IsWindowed() && visible_)
+        changed();
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (peer_ && peer_->widget)
+        peer_->widget->setGeometry(left, top, width, height);
+    changed();
+}
+
+bool TControl::Contains(int x, int y) const
+{
+    return x >= left_ && x < left_ + width_ && y >= top_ && y < top_ + height_;
+}
+
+void TControl::SetVisible(bool value)
+{
+    if (value == visible_)
+        return;
+    visible_ = value;
+    if (peer_ && peer_->widget) {
+        peer_->widget->setVisible(value);
+        return;
+    }
+    int l = left_, t = top_, w = width_, h = height_;
+    dirtyArea(l, t, w, h);
+    owner_->repaint(l, t, w, h);
+}
+
+void TControl::SetCursor(TCursor cursor)
+{
+    cursor_ = cursor;
+    if (peer_ && peer_->widget)
+        peer_->widget->setCursor(cursor == crArrow ? Qt::ArrowCursor : cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void TControl::SetFont(const TFont& font)
+{
+    font_ = font;
+    if (peer_ && peer_->widget) {
+        peer_->widget->setFont(ToQFont(font));
+        QPalette palette = peer_->widget->palette();
+        palette.setColor(QPalette::Text, ToQColor(font.Color));
+        palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+        peer_->widget->setPalette(palette);
+    }
+    changed();
+}
+
+void TControl::SetColor(TColor color)
+{
+    color_ = color;
+    if (peer_ && peer_->widget && color != clDefaultColor) {
+        QWidget* w = peer_->widget;
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Base, ToQColor(color));
+        palette.setColor(QPalette::Window, ToQColor(color));
+        palette.setColor(QPalette::Button, ToQColor(color));
+        w->setPalette(palette);
+        w->setAutoFillBackground(true);
+    }
+    changed();
+}
+
+void TControl::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+void TControl::changed()
+{
+    if (IsWindowed() || !visible_)
+        return;
+    int l = left_, t = top_, w = width_, h = height_;
+    dirtyArea(l, t, w, h);
+    owner_->repaint(l, t, w, h);
+}
+
+void TControl::dirtyArea(int&, int&, int&, int&) const {}
+
+void TLabel::dirtyArea(int& left, int& top, int& width, int& height) const
+{
+    // The text is not clipped to the box: a right-aligned one grows to the left.
+    left -= 400;
+    top -= 4;
+    width += 800;
+    height += 40;
+}
+
+// ---- pictures -----------------------------------------------------------
+
+TImage::TImage(TForm* owner, const String& name)
+    : TGraphicControl(owner, name), data_(std::make_unique<PictureData>())
+{
+    attachPeer(std::make_unique<ControlPeer>());
+}
+
+TImage::~TImage() = default;
+
+void TImage::pictureChanged()
+{
+    if (AutoSize && !data_->image.isNull())
+        SetBounds(Left(), Top(), data_->image.width(), data_->image.height());
+    changed();
+}
+
+void TPicture::LoadFromFile(const String& fileName)
+{
+    QImage decoded = LoadPicture(fileName); // raises; the old picture stays then
+    image_->Data()->image = std::move(decoded);
+    image_->pictureChanged();
+}
+
+void TPicture::LoadFromResource(const String& resourceName)
+{
+    QFile file(":/resources/" + ToQString(resourceName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception("Resource " + resourceName + " not found");
+    image_->Data()->image = DecodeJpeg(file.readAll());
+    image_->pictureChanged();
+}
+
+int TPicture::Width() const { return image_->Data()->image.width(); }
+int TPicture::Height() const { return image_->Data()->image.height(); }
+bool TPicture::Empty() const { return image_->Data()->image.isNull(); }
+
+TGIFImage::TGIFImage(TForm* owner, const String& name)
+    : TGraphicControl(owner, name), data_(std::make_unique<PictureData>())
+{
+    attachPeer(std::make_unique<ControlPeer>());
+}
+
+TGIFImage::~TGIFImage() = default;
+
+bool TGIFImage::LoadFromFile(const String& fileName)
+{
+    QImage frame;
+    switch (LoadGifFirstFrame(fileName, frame)) {
+    case GifLoad::Loaded:
+        data_->image = std::move(frame);
+        changed();
+        return true;
+    case GifLoad::Undecodable:
+        data_->image = QImage();
+        changed();
+        return false;
+    case GifLoad::Missing:
+        break;
+    }
+    return false;
+}
+
+bool TGIFImage::Empty() const { return data_->image.isNull(); }
+
+TLabel::TLabel(TForm* owner, const String& name) : TGraphicControl(owner, name)
+{
+    attachPeer(std::make_unique<ControlPeer>());
+}
+
+void TLabel::SetCaption(const String& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    changed();
+}
+
+// ---- windowed controls --------------------------------------------------
+
+void TWinControl::SetTabStop(bool value)
+{
+    if (Peer() && Peer()->widget)
+        Peer()->widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+TButton::TButton(TForm* owner, const String& name) : TWinControl(owner, name)
+{
+    auto* button = new QPushButton(parentWidget(owner));
+    QObject::connect(button, &QPushButton::clicked, button, [this] { dispatchClick(this); });
+    attachPeer(std::make_unique<WidgetPeer<QPushButton>>(button));
+}
+
+void TButton::SetCaption(const String& caption)
+{
+    caption_ = caption;
+    static_cast<QPushButton*>(Peer()->widget)->setText(ToQString(caption));
+}
+
+TCheckBox::TCheckBox(TForm* owner, const String& name) : TWinControl(owner, name)
+{
+    auto* box = new QCheckBox(parentWidget(owner));
+    QObject::connect(box, &QCheckBox::clicked, box, [this](bool checked) { playerToggled(checked); });
+    attachPeer(std::make_unique<WidgetPeer<QCheckBox>>(box));
+}
+
+void TCheckBox::SetCaption(const String& caption)
+{
+    caption_ = caption;
+    static_cast<QCheckBox*>(Peer()->widget)->setText(ToQString(caption));
+}
+
+void TCheckBox::SetChecked(bool value)
+{
+    if (value == checked_)
+        return;
+    checked_ = value;
+    auto* box = static_cast<QCheckBox*>(Peer()->widget);
+    const QSignalBlocker blocker(box);
+    box->setChecked(value);
+    Click();
+}
+
+void TCheckBox::playerToggled(bool value)
+{
+    if (value == checked_)
+        return;
+    checked_ = value;
+    dispatchClick(this);
+}
+
+TRadioButton::TRadioButton(TForm* owner, const String& name) : TWinControl(owner, name)
+{
+    auto* radio = new QRadioButton(parentWidget(owner));
+    radio->setAutoExclusive(false); // the group is kept here, so that unchecking one is possible
+    QObject::connect(radio, &QRadioButton::clicked, radio, [this] { playerClicked(); });
+    attachPeer(std::make_unique<WidgetPeer<QRadioButton>>(radio));
+}
+
+void TRadioButton::SetCaption(const String& caption)
+{
+    caption_ = caption;
+    static_cast<QRadioButton*>(Peer()->widget)->setText(ToQString(caption));
+}
+
+void TRadioButton::SetChecked(bool value)
+{
+    auto* radio = static_cast<QRadioButton*>(Peer()->widget);
+    {
+        const QSignalBlocker blocker(radio);
+        radio->setChecked(value);
+    }
+    if (value == checked_)
+        return;
+    checked_ = value;
+    if (!value)
+        return;
+    for (TControl* control : Owner()->Controls()) {
+        auto* other = dynamic_cast<TRadioButton*>(control);
+        if (other && other != this && other->Checked())
+            other->SetChecked(false);
+    }
+    Click();
+}
+
+void TRadioButton::playerClicked()
+{
+    // A click on the checked button leaves it checked.
+    SetChecked(true);
+}
+
+// ---- memo -----------------------------------------------------------------
+
+namespace {
+
+struct MemoPeer : ControlPeer {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    QTextEdit* edit() const { return static_cast<QTextEdit*>(widget); }
+};
+
+} // namespace
+
+void TStrings::Add(const String& line)
+{
+    lines_.push_back(line);
+    if (changed_)
+        changed_();
+}
+
+void TStrings::Clear()
+{
+    lines_.clear();
+    if (changed_)
+        changed_();
+}
+
+String TStrings::Text() const
+{
+    String text;
+    for (const String& line : lines_)
+        text += line + "\r\n";
+    return text;
+}
+
+void TStrings::SetText(const String& text)
+{
+    lines_.clear();
+    String line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines_.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty())
+        lines_.push_back(line);
+    if (changed_)
+        changed_();
+}
+
+TMemo::TMemo(TForm* owner, const String& name)
+    : TWinControl(owner, name), Lines([this] { linesChanged(); })
+{
+    auto peer = std::make_unique<MemoPeer>();
+    auto* edit = new QTextEdit(parentWidget(owner));
+    edit->setAcceptRichText(false);
+    edit->setUndoRedoEnabled(false);
+    peer->widget = edit;
+    attachPeer(std::move(peer));
+}
+
+void TMemo::linesChanged()
+{
+    auto* peer = static_cast<MemoPeer*>(Peer());
+    QString text;
+    for (int i = 0; i < Lines.Count(); ++i) {
+        if (i > 0)
+            text += '\n';
+        text += ToQString(Lines[i]);
+    }
+    QTextEdit* edit = peer->edit();
+    edit->setPlainText(text);
+    QTextCursor cursor(edit->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(peer->alignment);
+    cursor.mergeBlockFormat(format);
+    edit->moveCursor(QTextCursor::Start);
+}
+
+void TMemo::SetReadOnly(bool value)
+{
+    static_cast<MemoPeer*>(Peer())->edit()->setReadOnly(value);
+}
+
+void TMemo::SetAlignment(TAlignment alignment)
+{
+    auto* peer = static_cast<MemoPeer*>(Peer());
+    peer->alignment = alignment == TAlignment::Center ? Qt::AlignHCenter
+        : alignment == TAlignment::RightJustify   ? Qt::AlignRight
+                                                   : Qt::AlignLeft;
+    linesChanged();
+}
+
+void TMemo::SetScrollBars(TScrollStyle style)
+{
+    QTextEdit* edit = static_cast<MemoPeer*>(Peer())->edit();
+    edit->setVerticalScrollBarPolicy(style == TScrollStyle::None ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(style == TScrollStyle::Both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetWordWrap(bool value)
+{
+    static_cast<MemoPeer*>(Peer())->edit()->setLineWrapMode(value ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TMemo::SetBorder(bool value)
+{
+    static_cast<MemoPeer*>(Peer())->edit()->setFrameShape(value ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+// ---- edit -----------------------------------------------------------------
+
+TEdit::TEdit(TForm* owner, const String& name) : TWinControl(owner, name)
+{
+    attachPeer(std::make_unique<WidgetPeer<QLineEdit>>(new EditWidget(this, parentWidget(owner))));
+}
+
+String TEdit::Text() const
+{
+    return FromQString(static_cast<QLineEdit*>(Peer()->widget)->text());
+}
+
+void TEdit::SetText(const String& text)
+{
+    static_cast<QLineEdit*>(Peer()->widget)->setText(ToQString(text));
+}

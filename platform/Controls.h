@@ -1,0 +1,283 @@
+// The window's controls, with the surface the game relies on: geometry,
+// visibility, captions and texts, check marks, click and key events. Every
+// property takes effect at once.
+//
+// Two families share the window:
+// - graphic controls (TImage, TGIFImage, TLabel) have no window of their own;
+//   the form paints them in creation order, each later one over the earlier;
+// - windowed controls (TButton, TCheckBox, TRadioButton, TMemo, TEdit) lie above
+//   every graphic control.
+// A click goes to the topmost shown control under the pointer; a control without
+// a click handler swallows it. A hidden control draws nothing and takes no click.
+#pragma once
+
+#include "Strings.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
+
+// Colours as the window library stores them: 0x00BBGGRR.
+using TColor = uint32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clWindowText = 0x000000;
+constexpr TColor clDefaultColor = 0xFF000000; // "use the control's usual colour"
+
+// Screen and control cursors.
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+
+enum class TAlignment { LeftJustify, RightJustify, Center };
+enum class TScrollStyle { None, Vertical, Both };
+
+struct TFont {
+    String Name = "Comic Sans MS";
+    int Height = 11; // character height in pixels
+    bool Bold = false;
+    TColor Color = clWindowText;
+};
+
+class TForm;
+struct ControlPeer; // the platform's drawing and input side of a control
+
+class TControl : public TObject {
+public:
+    TControl(TForm* owner, const String& name);
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    const String& Name() const { return name_; }
+    TForm* Owner() const { return owner_; }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int value) { SetBounds(value, top_, width_, height_); }
+    void SetTop(int value) { SetBounds(left_, value, width_, height_); }
+    void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
+    void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
+    void SetBounds(int left, int top, int width, int height);
+    bool Contains(int x, int y) const;
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    TNotifyEvent OnClick;
+    // Runs the click handler, if any, as a click of the player would.
+    void Click();
+
+    virtual bool IsWindowed() const = 0;
+    ControlPeer* Peer() const { return peer_.get(); }
+
+protected:
+    void attachPeer(std::unique_ptr<ControlPeer> peer);
+    void changed(); // repaint what the control covers
+    // What the control may paint over: its box, wider for text.
+    virtual void dirtyArea(int& left, int& top, int& width, int& height) const;
+
+private:
+    TForm* owner_;
+    String name_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    TCursor cursor_ = crDefault;
+    TFont font_;
+    TColor color_ = clDefaultColor;
+    std::unique_ptr<ControlPeer> peer_;
+};
+
+// ---- graphic controls ----------------------------------------------------
+
+class TGraphicControl : public TControl {
+public:
+    using TControl::TControl;
+    bool IsWindowed() const override { return false; }
+};
+
+struct PictureData; // the decoded picture, platform side
+
+class TImage;
+// The picture of a picture control.
+class TPicture {
+public:
+    explicit TPicture(TImage* image) : image_(image) {}
+    // Chooses the decoder by the file's extension ("bmp", "ico", "jpg", "jpeg",
+    // "wmf", "emf", any letter case). Raises Exception with
+    // "Unknown picture file extension (.%s)", "Cannot open file %s" or the
+    // decoder's error; the control keeps its old picture then.
+    void LoadFromFile(const String& fileName);
+    // A JPEG picture compiled into the program, by resource name.
+    void LoadFromResource(const String& resourceName);
+    int Width() const;
+    int Height() const;
+    bool Empty() const;
+
+private:
+    TImage* image_;
+};
+
+class TImage : public TGraphicControl {
+public:
+    TImage(TForm* owner, const String& name);
+    ~TImage() override;
+    TPicture Picture{this};
+    bool Center = false;   // draw the picture centred in the control
+    bool AutoSize = false; // the control takes its picture's size on every load
+    // Platform side.
+    PictureData* Data() const { return data_.get(); }
+    void pictureChanged();
+
+private:
+    std::unique_ptr<PictureData> data_;
+};
+
+// A GIF sprite: one still frame, drawn at natural size from the top-left
+// corner, clipped to the control, transparent pixels left undrawn.
+class TGIFImage : public TGraphicControl {
+public:
+    TGIFImage(TForm* owner, const String& name);
+    ~TGIFImage() override;
+    // Reads GIF data whatever the extension. A missing file keeps the old image,
+    // data it cannot decode empties the sprite. Never raises.
+    bool LoadFromFile(const String& fileName);
+    bool Empty() const;
+    bool DoubleBuffered = false; // painting is always double buffered here
+    PictureData* Data() const { return data_.get(); }
+
+private:
+    std::unique_ptr<PictureData> data_;
+};
+
+// A label: text painted straight on the window, transparent over the pictures
+// beneath. The text is not clipped to the control's width; a right-aligned
+// label keeps its right edge.
+class TLabel : public TGraphicControl {
+public:
+    TLabel(TForm* owner, const String& name);
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+    TAlignment Alignment = TAlignment::LeftJustify;
+
+protected:
+    void dirtyArea(int& left, int& top, int& width, int& height) const override;
+
+private:
+    String caption_;
+};
+
+// ---- windowed controls ---------------------------------------------------
+
+class TWinControl : public TControl {
+public:
+    using TControl::TControl;
+    bool IsWindowed() const override { return true; }
+    // Whether the Tab key stops here.
+    void SetTabStop(bool value);
+};
+
+class TButton : public TWinControl {
+public:
+    TButton(TForm* owner, const String& name);
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+
+private:
+    String caption_;
+};
+
+class TCheckBox : public TWinControl {
+public:
+    TCheckBox(TForm* owner, const String& name);
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+    bool Checked() const { return checked_; }
+    // A new value runs the click handler; the current value runs nothing.
+    void SetChecked(bool value);
+    // Platform side: the player ticked or unticked the box.
+    void playerToggled(bool value);
+
+private:
+    String caption_;
+    bool checked_ = false;
+};
+
+// Radio buttons of one parent form one group: checking one clears the others;
+// unchecking one changes only that one.
+class TRadioButton : public TWinControl {
+public:
+    TRadioButton(TForm* owner, const String& name);
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool value);
+    // Platform side: the player clicked the button (it ends checked).
+    void playerClicked();
+
+private:
+    String caption_;
+    bool checked_ = false;
+};
+
+// The lines of a memo.
+class TStrings {
+public:
+    explicit TStrings(std::function<void()> changed) : changed_(std::move(changed)) {}
+    void Add(const String& line);
+    void Clear();
+    int Count() const { return static_cast<int>(lines_.size()); }
+    const String& operator[](int index) const { return lines_.at(static_cast<size_t>(index)); }
+    // The lines joined by line breaks.
+    String Text() const;
+    void SetText(const String& text);
+
+private:
+    std::vector<String> lines_;
+    std::function<void()> changed_;
+};
+
+class TMemo : public TWinControl {
+public:
+    TMemo(TForm* owner, const String& name);
+    TStrings Lines;
+    void SetReadOnly(bool value);
+    void SetAlignment(TAlignment alignment);
+    void SetScrollBars(TScrollStyle style);
+    void SetWordWrap(bool value);
+    void SetBorder(bool value);
+    void linesChanged();
+};
+
+class TEdit : public TWinControl {
+public:
+    TEdit(TForm* owner, const String& name);
+    String Text() const;
+    void SetText(const String& text);
+    // Every typed character, Enter as 13, before the edit takes it; setting Key
+    // to 0 swallows the character.
+    TKeyPressEvent OnKeyPress;
+    // When set, characters it refuses never reach the edit (typed or pasted).
+    std::function<bool(char32_t)> AcceptsChar;
+};

@@ -1,0 +1,345 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Peers.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+// ---- helpers shared by the platform ------------------------------------------
+
+QFont ToQFont(const TFont& font)
+{
+    QFont f;
+    // "Comic Sans MS" is found as Comic Neue on a Linux desktop.
+    if (font.Name == "Comic Sans MS")
+        f.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    else
+        f.setFamily(ToQString(font.Name));
+    f.setPixelSize(font.Height > 0 ? font.Height : 11);
+    f.setBold(font.Bold);
+    return f;
+}
+
+QColor ToQColor(TColor color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QString ToQString(const String& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+String FromQString(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QWidget* WidgetOf(TForm* form)
+{
+    return form->Peer()->widget;
+}
+
+QWidget* WidgetOf(TControl* control)
+{
+    return control->Peer() ? control->Peer()->widget : nullptr;
+}
+
+namespace {
+
+uint16_t virtualKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return static_cast<uint16_t>(VK_F1 + (key - Qt::Key_F1));
+    switch (key) {
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: break;
+    }
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return static_cast<uint16_t>(key);
+    return 0;
+}
+
+TShiftState shiftState(Qt::KeyboardModifiers modifiers)
+{
+    TShiftState shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= ssShift;
+    if (modifiers & Qt::AltModifier) shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
+    return shift;
+}
+
+void drawPicture(QPainter& painter, const TControl& control, const QImage& image, bool centred)
+{
+    if (image.isNull())
+        return;
+    const QRect box(control.Left(), control.Top(), control.Width(), control.Height());
+    QPoint at = box.topLeft();
+    if (centred)
+        at += QPoint((box.width() - image.width()) / 2, (box.height() - image.height()) / 2);
+    painter.save();
+    painter.setClipRect(box);
+    painter.drawImage(at, image);
+    painter.restore();
+}
+
+} // namespace
+
+// ---- the window's widget ----------------------------------------------------
+
+FormWidget::FormWidget(TForm* form) : form_(form)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    qApp->installEventFilter(this);
+}
+
+void FormWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    for (TControl* control : form_->Controls()) {
+        if (control->IsWindowed() || !control->Visible())
+            continue;
+        if (!QRect(control->Left(), control->Top(), std::max(control->Width(), 1), std::max(control->Height(), 1))
+                 .intersects(event->rect())
+            && !dynamic_cast<TLabel*>(control))
+            continue;
+        if (auto* image = dynamic_cast<TImage*>(control)) {
+            drawPicture(painter, *image, image->Data()->image, image->Center);
+        } else if (auto* sprite = dynamic_cast<TGIFImage*>(control)) {
+            drawPicture(painter, *sprite, sprite->Data()->image, false);
+        } else if (auto* label = dynamic_cast<TLabel*>(control)) {
+            painter.setFont(ToQFont(label->Font()));
+            painter.setPen(ToQColor(label->Font().Color));
+            const QString text = ToQString(label->Caption());
+            const int textWidth = painter.fontMetrics().horizontalAdvance(text);
+            const int x = label->Alignment == TAlignment::RightJustify ? label->Left() + label->Width() - textWidth
+                : label->Alignment == TAlignment::Center ? label->Left() + (label->Width() - textWidth) / 2
+                                                         : label->Left();
+            painter.drawText(QRect(x, label->Top(), textWidth + 2, std::max(label->Height(), painter.fontMetrics().height())),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+        }
+    }
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    TControl* control = form_->GraphicControlAt(at.x(), at.y());
+    if (control && control->OnClick)
+        Application->Dispatch(control, [control] { control->OnClick(control); });
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (form_->OnResize)
+        Application->Dispatch(form_, [this] { form_->OnResize(form_); });
+}
+
+void FormWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && form_->OnResize)
+        Application->Dispatch(form_, [this] { form_->OnResize(form_); });
+}
+
+// With key preview on, every key pressed anywhere in the window reaches the
+// window's key handler first.
+bool FormWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !form_->KeyPreview || !form_->OnKeyDown)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    // A key that a child does not take travels up to its parents; see it once.
+    static const QEvent* lastSeen = nullptr;
+    static quint64 lastTimestamp = 0;
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (event == lastSeen && keyEvent->timestamp() == lastTimestamp)
+        return false;
+    lastSeen = event;
+    lastTimestamp = keyEvent->timestamp();
+    uint16_t key = virtualKey(keyEvent);
+    if (key == 0)
+        return false;
+    bool swallowed = false;
+    Application->Dispatch(form_, [&] {
+        form_->OnKeyDown(form_, key, shiftState(keyEvent->modifiers()));
+        swallowed = key == 0;
+    });
+    return swallowed;
+}
+
+// ---- TForm ----------------------------------------------------------------
+
+TForm::TForm() : peer_(std::make_unique<FormPeer>())
+{
+    peer_->widget = new FormWidget(this);
+    peer_->widget->setAutoFillBackground(false);
+    SetColor(clBlack);
+}
+
+TForm::~TForm()
+{
+    std::vector<TControl*> controls;
+    controls.swap(controls_);
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        delete *it;
+    delete peer_->widget;
+}
+
+void TForm::SetCaption(const String& caption)
+{
+    caption_ = caption;
+    peer_->widget->setWindowTitle(ToQString(caption));
+}
+
+int TForm::ClientWidth() const { return peer_->widget->width(); }
+int TForm::ClientHeight() const { return peer_->widget->height(); }
+
+void TForm::SetClientSize(int width, int height)
+{
+    peer_->widget->resize(width, height);
+}
+
+int TForm::Width() const { return peer_->widget->frameGeometry().width(); }
+int TForm::Height() const { return peer_->widget->frameGeometry().height(); }
+
+void TForm::SetWidth(int value)
+{
+    QWidget* w = peer_->widget;
+    const int frame = w->frameGeometry().width() - w->width();
+    w->resize(std::max(value - frame, 1), w->height());
+}
+
+void TForm::SetHeight(int value)
+{
+    QWidget* w = peer_->widget;
+    const int frame = w->frameGeometry().height() - w->height();
+    w->resize(w->width(), std::max(value - frame, 1));
+}
+
+TWindowState TForm::WindowState() const
+{
+    const Qt::WindowStates state = peer_->widget->windowState();
+    if (state & Qt::WindowMinimized)
+        return TWindowState::Minimized;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return TWindowState::Maximized;
+    return TWindowState::Normal;
+}
+
+void TForm::SetWindowState(TWindowState state)
+{
+    QWidget* w = peer_->widget;
+    switch (state) {
+    case TWindowState::Normal: w->setWindowState(Qt::WindowNoState); break;
+    case TWindowState::Minimized: w->setWindowState(Qt::WindowMinimized); break;
+    case TWindowState::Maximized: w->setWindowState(Qt::WindowMaximized); break;
+    }
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    if (style == style_)
+        return;
+    style_ = style;
+    QWidget* w = peer_->widget;
+    const bool shown = w->isVisible();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, style == TFormStyle::StayOnTop);
+    if (shown)
+        w->show(); // changing the flag hides a shown window
+}
+
+void TForm::SetColor(TColor color)
+{
+    QPalette palette = peer_->widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    peer_->widget->setPalette(palette);
+    peer_->widget->update();
+}
+
+void TForm::SetCursor(TCursor cursor)
+{
+    peer_->widget->setCursor(cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+TControl* TForm::FindControl(const String& name) const
+{
+    for (TControl* control : controls_)
+        if (control->Name() == name)
+            return control;
+    return nullptr;
+}
+
+TControl* TForm::GraphicControlAt(int x, int y) const
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* control = *it;
+        if (!control->IsWindowed() && control->Visible() && control->Contains(x, y))
+            return control;
+    }
+    return nullptr;
+}
+
+void TForm::SetTabOrder(const std::vector<TControl*>& order)
+{
+    QWidget* previous = nullptr;
+    for (TControl* control : order) {
+        QWidget* w = WidgetOf(control);
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void TForm::Show()
+{
+    QWidget* w = peer_->widget;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect box(QPoint(0, 0), w->size());
+        box.moveCenter(screen->availableGeometry().center());
+        w->move(box.topLeft());
+    }
+    w->show();
+}
+
+bool TForm::Showing() const
+{
+    return peer_->widget->isVisible();
+}
+
+void TForm::addControl(TControl* control)
+{
+    controls_.push_back(control);
+}
+
+void TForm::removeControl(TControl* control)
+{
+    std::erase(controls_, control);
+}
+
+void TForm::repaint(int left, int top, int width, int height)
+{
+    peer_->widget->update(QRect(left, top, width, height));
+}

@@ -1,0 +1,88 @@
+// The one window. Its client area holds the controls; the form paints the
+// graphic controls in creation order and routes clicks and keys.
+#pragma once
+
+#include "Controls.h"
+
+#include <cstdint>
+
+enum class TWindowState { Normal, Minimized, Maximized };
+enum class TFormStyle { Normal, StayOnTop };
+
+using TShiftState = unsigned;
+constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4;
+
+// Virtual key codes the game looks at.
+constexpr uint16_t VK_RETURN = 13;
+constexpr uint16_t VK_ESCAPE = 27;
+constexpr uint16_t VK_F1 = 112;
+
+struct FormPeer;
+
+class TForm : public TObject {
+public:
+    TForm();
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientSize(int width, int height);
+    // Outer size, frame and title bar included.
+    int Width() const;
+    int Height() const;
+    void SetWidth(int value);
+    void SetHeight(int value);
+
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
+    void SetFormStyle(TFormStyle style);
+    TFormStyle FormStyle() const { return style_; }
+    void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
+    bool DoubleBuffered() const { return doubleBuffered_; }
+    void SetColor(TColor color);
+    void SetFont(const TFont& font) { font_ = font; }
+    const TFont& Font() const { return font_; }
+    void SetCursor(TCursor cursor);
+    bool KeyPreview = false;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnResize;
+    std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)> OnKeyDown;
+
+    // The controls in creation order.
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    TControl* FindControl(const String& name) const;
+    // The topmost shown graphic control at a client point (nullptr when none).
+    TControl* GraphicControlAt(int x, int y) const;
+    // Tab order of windowed controls, first to last.
+    void SetTabOrder(const std::vector<TControl*>& order);
+
+    // Runs the OnCreate handler (the application does this when it builds the window).
+    void Create()
+    {
+        if (OnCreate)
+            OnCreate(this);
+    }
+    // Shows the window in its window state, centred on the screen.
+    void Show();
+    bool Showing() const;
+
+    // Platform side.
+    void addControl(TControl* control);
+    void removeControl(TControl* control);
+    FormPeer* Peer() const { return peer_.get(); }
+    void repaint(int left, int top, int width, int height);
+
+private:
+    std::unique_ptr<FormPeer> peer_;
+    String caption_;
+    std::vector<TControl*> controls_;
+    TFormStyle style_ = TFormStyle::Normal;
+    bool doubleBuffered_ = false;
+    TFont font_;
+};

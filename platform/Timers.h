@@ -1,0 +1,49 @@
+// The game's two timers. Both run on the window's thread and sleep between
+// ticks; neither ever makes up lost time. Both keep ticking while a message box
+// is open; neither ticks while the error box is open.
+#pragma once
+
+#include "Clock.h"
+#include "Controls.h"
+
+class PlatformTimer : public TObject, public ClockSleeper {
+public:
+    explicit PlatformTimer(int interval) : interval_(interval) {}
+    ~PlatformTimer() override;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    int Interval() const { return interval_; }
+    void SetInterval(int ms);
+    void clockWake() override;
+
+protected:
+    // One tick; elapsedMs is the time since the last tick (or the switch-on).
+    virtual void tick(long long elapsedMs) = 0;
+
+private:
+    void sleep();
+    int interval_;
+    bool enabled_ = false;
+    long long last_ = 0;
+};
+
+// The countdown timer: OnTimer every Interval ms (1000 by default).
+class TTimer : public PlatformTimer {
+public:
+    TTimer() : PlatformTimer(1000) {}
+    TNotifyEvent OnTimer;
+
+protected:
+    void tick(long long elapsedMs) override;
+};
+
+// The frame timer: once at least Interval ms have passed since its last tick it
+// calls OnTimer once, with LagCount = elapsed ms div Interval, at least 1.
+class TDXTimer : public PlatformTimer {
+public:
+    TDXTimer() : PlatformTimer(50) {}
+    std::function<void(TObject* Sender, int LagCount)> OnTimer;
+
+protected:
+    void tick(long long elapsedMs) override;
+};

@@ -1,0 +1,10 @@
+// The texts of the three memos: the intro, the help and the credits.
+#pragma once
+
+#include "Strings.h"
+
+#include <vector>
+
+const std::vector<String>& IntroLines();
+const std::vector<String>& HelpLines();
+const std::vector<String>& CreditsLines();

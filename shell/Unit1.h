@@ -1,0 +1,152 @@
+// The game's one window, Form1 of class TForm1, with its 71 controls.
+//
+// All behaviour lives in the window's handlers. Their bodies are spread over the
+// folders of the parts of the game that own them:
+//   shell/   the window's design values, the start-up pass, saving, the return
+//            to the menu, the layout pass and the menu panels;
+//   game/    game start, level clock and hits, the tick and the countdown,
+//            shooting, pause and escape;
+//   levels/  the six level scenes and the outcomes with the bonus screen;
+//   scores/  the top-five table and the player's own pictures.
+// The twelve hidden buttons are never shown: their click handlers are the game's
+// shared procedures, called directly.
+#pragma once
+
+#include "Application.h"
+#include "Form.h"
+#include "Timers.h"
+
+class TForm1 : public TForm {
+public:
+    TForm1();
+
+    // Play field, in creation order where it matters (see the constructor).
+    TImage* Pozadi;
+    TGIFImage* Tuplak;
+    TGIFImage* Pito1;
+    TGIFImage* Pito2;
+    TGIFImage* Pito3;
+    TGIFImage* Pito4;
+    TGIFImage* Pito5;
+    TImage* Vodnak;
+    TImage* Bumbal;
+
+    // Menu and end pictures.
+    TImage* imgMenu;
+    TImage* ImgKonec1;
+    TImage* ImgKonec2;
+    TImage* ImgKonec3;
+    TImage* ImgKonec4;
+    TImage* ImgKonec5;
+
+    // Menu.
+    TButton* btnPrvni;
+    TButton* btnVlastni;
+    TButton* btnSkore;
+    TButton* btnMlhovar;
+    TButton* btnHelp;
+    TButton* btnKonec;
+    TLabel* LabelObtiznost;
+    TRadioButton* rbtnNepic;
+    TRadioButton* rbtnMalej;
+    TRadioButton* rbtnStredni;
+    TRadioButton* rbtnVelkej;
+    TRadioButton* rbtnNorek;
+    TCheckBox* CheckBoxRR;
+    TCheckBox* CheckBoxZvuk;
+    TButton* btnDalsi;
+
+    // Memos.
+    TMemo* Memo;
+    TMemo* MemoHelp;
+    TMemo* MlhovarMemo;
+
+    // Score table.
+    TLabel* LabelSkore;
+    TLabel* LabelSObtiz1;
+    TLabel* LabelSObtiz2;
+    TLabel* LabelSObtiz3;
+    TLabel* LabelSObtiz4;
+    TLabel* LabelSObtiz5;
+    TLabel* LabelSkore1;
+    TLabel* LabelSkore2;
+    TLabel* LabelSkore3;
+    TLabel* LabelSkore4;
+    TLabel* LabelSkore5;
+    TLabel* LabelSName1;
+    TLabel* LabelSName2;
+    TLabel* LabelSName3;
+    TLabel* LabelSName4;
+    TLabel* LabelSName5;
+    TEdit* SkoreEdit;
+
+    // Custom paths.
+    TLabel* LabelCesty;
+    TEdit* TuplakEdit;
+    TEdit* PitoEdit;
+    TEdit* PozadiEdit;
+    TEdit* VodnakEdit;
+    TEdit* BumbalEdit;
+    TButton* btnNahrat;
+
+    // Hidden procedure buttons.
+    TButton* Nerozhodne;
+    TButton* Vyhra;
+    TButton* KterejLevel;
+    TButton* Prohra;
+    TButton* btnZnovu;
+    TButton* btnUloz;
+    TButton* btnLevel1;
+    TButton* btnLevel2;
+    TButton* btnLevel3;
+    TButton* btnLevel4;
+    TButton* btnLevel5;
+    TButton* btnLevel6;
+
+    // Timers.
+    TDXTimer* Timer1;
+    TTimer* Casovac;
+
+    // shell/
+    void FormCreate(TObject* Sender);
+    void FormResize(TObject* Sender);
+    void FormClose();
+    void btnZnovuClick(TObject* Sender);
+    void btnHelpClick(TObject* Sender);
+    void btnMlhovarClick(TObject* Sender);
+    void btnKonecClick(TObject* Sender);
+    void CheckBoxZvukClick(TObject* Sender);
+
+    // game/
+    void btnPrvniClick(TObject* Sender);
+    void KterejLevelClick(TObject* Sender);
+    void Timer1Timer(TObject* Sender, int LagCount);
+    void CasovacTimer(TObject* Sender);
+    void Pito1Click(TObject* Sender);
+    void Pito2Click(TObject* Sender);
+    void Pito3Click(TObject* Sender);
+    void Pito4Click(TObject* Sender);
+    void Pito5Click(TObject* Sender);
+    void FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
+
+    // levels/
+    void btnLevel1Click(TObject* Sender);
+    void btnLevel2Click(TObject* Sender);
+    void btnLevel3Click(TObject* Sender);
+    void btnLevel4Click(TObject* Sender);
+    void btnLevel5Click(TObject* Sender);
+    void btnLevel6Click(TObject* Sender);
+    void VyhraClick(TObject* Sender);
+    void ProhraClick(TObject* Sender);
+    void NerozhodneClick(TObject* Sender);
+    void btnUlozClick(TObject* Sender);
+    void btnDalsiClick(TObject* Sender);
+
+    // scores/
+    void btnSkoreClick(TObject* Sender);
+    void SkoreEditKeyPress(TObject* Sender, char32_t& Key);
+    void btnVlastniClick(TObject* Sender);
+    void btnNahratClick(TObject* Sender);
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,218 @@
+// The window's design values: every control with its kind, place, size,
+// caption, visibility, font and handler, created in stacking order.
+#include "Unit1.h"
+
+#include "MemoTexts.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr TColor MenuOrange = 2261965; // RGB(205, 131, 34)
+
+TFont comic(int height, bool bold = false, TColor color = clWindowText)
+{
+    return TFont{"Comic Sans MS", height, bold, color};
+}
+
+template <class Control>
+Control* make(TForm* form, const char* name, int left, int top, int width, int height, bool visible)
+{
+    auto* control = new Control(form, name);
+    control->SetBounds(left, top, width, height);
+    control->SetVisible(visible);
+    return control;
+}
+
+template <class Control>
+Control* captioned(TForm* form, const char* name, int left, int top, int width, int height, const char* caption,
+                   bool visible)
+{
+    Control* control = make<Control>(form, name, left, top, width, height, visible);
+    control->SetCaption(caption);
+    return control;
+}
+
+void fill(TMemo* memo, const std::vector<String>& lines)
+{
+    for (const String& line : lines)
+        memo->Lines.Add(line);
+}
+
+} // namespace
+
+TForm1::TForm1()
+{
+    SetCaption("--- Vodnak 2 ---");
+    SetClientSize(680, 420);
+    SetColor(clBlack);
+    SetFont(comic(11));
+    SetCursor(crCross);
+    KeyPreview = true;
+    SetWindowState(TWindowState::Maximized);
+
+    // Graphic controls, painted in this order, each over the earlier ones.
+    Pozadi = make<TImage>(this, "Pozadi", 560, 72, 105, 41, true);
+    Pozadi->Center = true;
+    Tuplak = make<TGIFImage>(this, "Tuplak", 575, 112, 105, 65, true);
+    Pito2 = make<TGIFImage>(this, "Pito2", 575, 120, 105, 105, true);
+    Pito3 = make<TGIFImage>(this, "Pito3", 560, 176, 105, 105, true);
+    Pito4 = make<TGIFImage>(this, "Pito4", 560, 144, 105, 105, true);
+    Pito5 = make<TGIFImage>(this, "Pito5", 568, 184, 105, 105, true);
+    TImage** ends[] = {&ImgKonec1, &ImgKonec2, &ImgKonec3, &ImgKonec4, &ImgKonec5};
+    for (int i = 0; i < 5; ++i) {
+        const String name = "ImgKonec" + IntToStr(i + 1);
+        TImage* end = make<TImage>(this, name.c_str(), 42, 8, 592, 400, i == 4);
+        end->AutoSize = true;
+        end->Center = true;
+        end->Picture.LoadFromResource("bonus" + IntToStr(i + 1) + ".jpg");
+        *ends[i] = end;
+    }
+    imgMenu = make<TImage>(this, "imgMenu", 512, 280, 105, 105, false);
+    imgMenu->Center = true;
+    LabelObtiznost = captioned<TLabel>(this, "LabelObtiznost", 280, 248, 104, 29, "Obtížnost:", true);
+    LabelObtiznost->SetFont(comic(21));
+    LabelSkore = captioned<TLabel>(this, "LabelSkore", 256, 32, 151, 29, "Nejlepší Skore:", false);
+    LabelSkore->SetFont(comic(21));
+    TLabel** difficulties[] = {&LabelSObtiz1, &LabelSObtiz2, &LabelSObtiz3, &LabelSObtiz4, &LabelSObtiz5};
+    TLabel** names[] = {&LabelSName1, &LabelSName2, &LabelSName3, &LabelSName4, &LabelSName5};
+    TLabel** scores[] = {&LabelSkore1, &LabelSkore2, &LabelSkore3, &LabelSkore4, &LabelSkore5};
+    for (int row = 0; row < 5; ++row) {
+        const int top = 80 + 32 * row;
+        const String n = IntToStr(row + 1);
+        *difficulties[row] = captioned<TLabel>(this, ("LabelSObtiz" + n).c_str(), 258, top, 40, 23, "Label", false);
+        (*difficulties[row])->Alignment = TAlignment::RightJustify;
+    }
+    for (int row = 0; row < 5; ++row)
+        *names[row] = captioned<TLabel>(this, ("LabelSName" + IntToStr(row + 1)).c_str(), 376, 80 + 32 * row, 98,
+                                        23, "LabelSName1", false);
+    for (int row = 0; row < 5; ++row)
+        *scores[row] = captioned<TLabel>(this, ("LabelSkore" + IntToStr(row + 1)).c_str(), 328, 80 + 32 * row, 10,
+                                         23, "0", false);
+    for (int row = 0; row < 5; ++row) {
+        (*difficulties[row])->SetFont(comic(16));
+        (*names[row])->SetFont(comic(16));
+        (*scores[row])->SetFont(comic(16));
+    }
+    Pito1 = make<TGIFImage>(this, "Pito1", 576, 200, 105, 105, false);
+    LabelCesty = captioned<TLabel>(this, "LabelCesty", 288, 16, 91, 15, "Cesty k souborům:", false);
+    Vodnak = make<TImage>(this, "Vodnak", 560, 128, 105, 105, false);
+    Bumbal = make<TImage>(this, "Bumbal", 584, 88, 105, 105, false);
+
+    // Windowed controls, above every picture.
+    Memo = make<TMemo>(this, "Memo", 144, 51, 409, 206, true);
+    Memo->SetCursor(crArrow);
+    Memo->SetFont(comic(21, true, clBlack));
+    fill(Memo, IntroLines());
+    btnPrvni = captioned<TButton>(this, "btnPrvni", 176, 288, 75, 25, "Start", true);
+    btnPrvni->SetCursor(crArrow);
+    KterejLevel = captioned<TButton>(this, "KterejLevel", 272, 8, 75, 25, "KterejLevel", false);
+    btnMlhovar = captioned<TButton>(this, "btnMlhovar", 416, 288, 75, 25, "Mlhovar", true);
+    btnVlastni = captioned<TButton>(this, "btnVlastni", 176, 320, 75, 25, "Vlastní Hra", true);
+    btnKonec = captioned<TButton>(this, "btnKonec", 416, 352, 75, 25, "Konec", true);
+    Vyhra = captioned<TButton>(this, "Vyhra", 200, 8, 49, 25, "Vyhra", false);
+    Prohra = captioned<TButton>(this, "Prohra", 368, 8, 57, 25, "Prohra", false);
+    Nerozhodne = captioned<TButton>(this, "Nerozhodne", 104, 8, 75, 25, "Nerozhodne", false);
+    rbtnNepic = captioned<TRadioButton>(this, "rbtnNepic", 296, 280, 53, 17, "Nepíč", true);
+    rbtnMalej = captioned<TRadioButton>(this, "rbtnMalej", 296, 304, 70, 17, "Malej píč", true);
+    rbtnNorek = captioned<TRadioButton>(this, "rbtnNorek", 296, 376, 57, 17, "Norek", true);
+    rbtnVelkej = captioned<TRadioButton>(this, "rbtnVelkej", 296, 352, 73, 17, "Velkej píč", true);
+    btnZnovu = captioned<TButton>(this, "btnZnovu", 448, 8, 49, 25, "Znovu", false);
+    MlhovarMemo = make<TMemo>(this, "MlhovarMemo", 128, 48, 425, 217, false);
+    MlhovarMemo->SetTabStop(false);
+    MlhovarMemo->SetFont(comic(13));
+    fill(MlhovarMemo, CreditsLines());
+    TuplakEdit = make<TEdit>(this, "TuplakEdit", 208, 48, 250, 23, false);
+    TuplakEdit->SetText(".\\img\\vlastni\\tuplak.gif");
+    PitoEdit = make<TEdit>(this, "PitoEdit", 208, 80, 250, 23, false);
+    PitoEdit->SetText(".\\img\\vlastni\\pito.gif");
+    PozadiEdit = make<TEdit>(this, "PozadiEdit", 208, 112, 250, 23, false);
+    PozadiEdit->SetText(".\\img\\vlastni\\pozadi.jpg");
+    VodnakEdit = make<TEdit>(this, "VodnakEdit", 208, 144, 250, 23, false);
+    VodnakEdit->SetText(".\\img\\vlastni\\Vodnak.jpg");
+    BumbalEdit = make<TEdit>(this, "BumbalEdit", 208, 176, 250, 23, false);
+    BumbalEdit->SetText(".\\img\\vlastni\\Bumbal.jpg");
+    btnNahrat = captioned<TButton>(this, "btnNahrat", 296, 216, 75, 25, "Nahrát", false);
+    btnSkore = captioned<TButton>(this, "btnSkore", 176, 352, 75, 25, "Skore", true);
+    SkoreEdit = make<TEdit>(this, "SkoreEdit", 272, 216, 121, 23, false);
+    SkoreEdit->SetText("jmeno");
+    SkoreEdit->SetColor(clBlack);
+    SkoreEdit->SetFont(comic(11, false, clWhite));
+    SkoreEdit->SetCursor(crCross);
+    btnUloz = captioned<TButton>(this, "btnUloz", 520, 8, 49, 25, "Uloz", false);
+    btnLevel1 = captioned<TButton>(this, "btnLevel1", 120, 400, 49, 17, "Level1", false);
+    btnLevel5 = captioned<TButton>(this, "btnLevel5", 480, 400, 49, 17, "Level5", false);
+    btnLevel2 = captioned<TButton>(this, "btnLevel2", 168, 400, 49, 17, "Level2", false);
+    btnLevel3 = captioned<TButton>(this, "btnLevel3", 216, 400, 49, 17, "Level3", false);
+    btnLevel4 = captioned<TButton>(this, "btnLevel4", 432, 400, 49, 17, "Level4", false);
+    btnLevel6 = captioned<TButton>(this, "btnLevel6", 528, 400, 49, 17, "Level6", false);
+    rbtnStredni = captioned<TRadioButton>(this, "rbtnStredni", 296, 328, 81, 17, "Středni píč", true);
+    btnHelp = captioned<TButton>(this, "btnHelp", 416, 320, 75, 25, "Help", true);
+    MemoHelp = make<TMemo>(this, "MemoHelp", 136, 59, 377, 161, false);
+    fill(MemoHelp, HelpLines());
+    btnDalsi = captioned<TButton>(this, "btnDalsi", 296, 392, 75, 25, "Další hru", false);
+    CheckBoxRR = captioned<TCheckBox>(this, "CheckBoxRR", 176, 265, 73, 17, "Rychlá hra", true);
+    CheckBoxZvuk = captioned<TCheckBox>(this, "CheckBoxZvuk", 428, 265, 49, 17, "Zvuk", true);
+    Timer1 = new TDXTimer();
+    Casovac = new TTimer();
+
+    for (TMemo* memo : {Memo, MemoHelp, MlhovarMemo}) {
+        memo->SetBorder(false);
+        memo->SetColor(MenuOrange);
+        memo->SetReadOnly(true);
+    }
+    Memo->SetAlignment(TAlignment::Center);
+    Memo->SetScrollBars(TScrollStyle::Vertical);
+    Memo->SetWordWrap(false);
+    MemoHelp->SetAlignment(TAlignment::Center);
+    MemoHelp->SetScrollBars(TScrollStyle::Vertical);
+    MlhovarMemo->SetAlignment(TAlignment::LeftJustify);
+    MlhovarMemo->SetScrollBars(TScrollStyle::None);
+    for (TControl* control : std::initializer_list<TControl*>{rbtnNepic, rbtnMalej, rbtnStredni, rbtnVelkej,
+                                                              rbtnNorek, CheckBoxRR, CheckBoxZvuk})
+        control->SetColor(MenuOrange);
+    rbtnMalej->SetChecked(true);
+    CheckBoxZvuk->SetChecked(true);
+
+    // Handlers.
+    btnPrvni->OnClick = [this](TObject* s) { btnPrvniClick(s); };
+    btnVlastni->OnClick = [this](TObject* s) { btnVlastniClick(s); };
+    btnNahrat->OnClick = [this](TObject* s) { btnNahratClick(s); };
+    btnSkore->OnClick = [this](TObject* s) { btnSkoreClick(s); };
+    btnMlhovar->OnClick = [this](TObject* s) { btnMlhovarClick(s); };
+    btnHelp->OnClick = [this](TObject* s) { btnHelpClick(s); };
+    btnKonec->OnClick = [this](TObject* s) { btnKonecClick(s); };
+    btnDalsi->OnClick = [this](TObject* s) { btnDalsiClick(s); };
+    CheckBoxZvuk->OnClick = [this](TObject* s) { CheckBoxZvukClick(s); };
+    SkoreEdit->OnKeyPress = [this](TObject* s, char32_t& key) { SkoreEditKeyPress(s, key); };
+    Pito1->OnClick = [this](TObject* s) { Pito1Click(s); };
+    Pito2->OnClick = [this](TObject* s) { Pito2Click(s); };
+    Pito3->OnClick = [this](TObject* s) { Pito3Click(s); };
+    Pito4->OnClick = [this](TObject* s) { Pito4Click(s); };
+    Pito5->OnClick = [this](TObject* s) { Pito5Click(s); };
+    KterejLevel->OnClick = [this](TObject* s) { KterejLevelClick(s); };
+    Vyhra->OnClick = [this](TObject* s) { VyhraClick(s); };
+    Prohra->OnClick = [this](TObject* s) { ProhraClick(s); };
+    Nerozhodne->OnClick = [this](TObject* s) { NerozhodneClick(s); };
+    btnZnovu->OnClick = [this](TObject* s) { btnZnovuClick(s); };
+    btnUloz->OnClick = [this](TObject* s) { btnUlozClick(s); };
+    btnLevel1->OnClick = [this](TObject* s) { btnLevel1Click(s); };
+    btnLevel2->OnClick = [this](TObject* s) { btnLevel2Click(s); };
+    btnLevel3->OnClick = [this](TObject* s) { btnLevel3Click(s); };
+    btnLevel4->OnClick = [this](TObject* s) { btnLevel4Click(s); };
+    btnLevel5->OnClick = [this](TObject* s) { btnLevel5Click(s); };
+    btnLevel6->OnClick = [this](TObject* s) { btnLevel6Click(s); };
+    Timer1->OnTimer = [this](TObject* s, int lag) { Timer1Timer(s, lag); };
+    Casovac->OnTimer = [this](TObject* s) { CasovacTimer(s); };
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
+    OnResize = [this](TObject* s) { FormResize(s); };
+
+    // Tab order: the creation order of the windowed controls, but "Start" first
+    // and the intro text second.
+    std::vector<TControl*> tabOrder = {btnPrvni, Memo};
+    for (TControl* control : Controls())
+        if (control->IsWindowed() && control != btnPrvni && control != Memo)
+            tabOrder.push_back(control);
+    SetTabOrder(tabOrder);
+}

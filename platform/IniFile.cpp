@@ -3,6 +3,8 @@
 #include "Exception.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
@@ -205,7 +207,7 @@ mode_t currentUmask()
     std::string line;
     while (std::getline(status, line)) {
         if (line.starts_with("Umask:"))
-            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
     }
     return 022;
 }
@@ -218,12 +220,24 @@ String folderOf(const String& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The file a symbolic link points to, so that replacing it keeps the link;
+// the path itself when it is no link or names nothing yet.
+String linkTarget(const String& path)
+{
+    struct stat st {};
+    char target[PATH_MAX];
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(path.c_str(), target))
+        return target;
+    return path;
+}
+
 // Puts content in place of the file at path so that the path always names
 // either the whole old file or the whole new one: the new text goes to a
 // temporary file in the same folder, reaches the disk, and is renamed over
 // the old file.
-bool replaceFile(const String& path, const std::string& content)
+bool replaceFile(const String& linkOrPath, const std::string& content)
 {
+    const String path = linkTarget(linkOrPath);
     struct stat old {};
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~currentUmask());
     const String folder = folderOf(path);

@@ -428,6 +428,18 @@ private slots:
                  QStringList {"Default.vd2"});
     }
 
+    void aLinkedSettingsFileStaysALink()
+    {
+        const QString target = config() + "/spolecne.ini";
+        putBytes(target, "[A]\r\nk=1\r\n");
+        QVERIFY(QDir().mkpath(folder()));
+        QVERIFY(QFile::link(target, settingsFile()));
+
+        TIniFile("Default.vd2").WriteString("A", "k", "2");
+        QVERIFY(QFileInfo(settingsFile()).isSymLink());
+        QCOMPARE(bytesOf(target), QByteArray("[A]\r\nk=2\r\n"));
+    }
+
     void permissionsAreKeptOrFollowTheUmask()
     {
         const mode_t savedMask = ::umask(027);

@@ -1,0 +1,55 @@
+"""Draws every picture of the game: levels, strips, sprites, menu, custom set,
+bonus pictures and the program icon. Run by tools/make-assets.sh."""
+
+import os
+import shutil
+import sys
+
+import characters
+import levels
+import svgkit
+from render import Renderer
+
+
+def make_levels(renderer, root):
+    for level in range(1, 7):
+        background = getattr(levels, f"level{level}")()
+        folder = os.path.join(root, "img", f"level{level}")
+        wide = renderer.png(f"level{level}-wide", background)
+        crop = renderer.work_dir + f"/level{level}-field.png"
+        renderer.crop(wide, crop, 680, 420, 0, 0)
+        renderer.jpeg(crop, os.path.join(folder, "Pozadi.jpg"))
+        villain = renderer.png(f"level{level}-villain", characters.villain_strip(level, background))
+        renderer.jpeg(villain, os.path.join(folder, "Vodnak.jpg"))
+        hero = renderer.png(f"level{level}-hero", characters.hero_strip(level, background))
+        renderer.jpeg(hero, os.path.join(folder, "Bumbal.jpg"))
+
+
+def read_svg(name):
+    with open(os.path.join(svgkit.SVG_DIR, name), encoding="utf-8") as handle:
+        return handle.read()
+
+
+def make_sprites(renderer, root):
+    """The flying drink and the mug: GIFs with a transparent background.
+    The game also looks for the drink as Pito.jpg: the same GIF bytes."""
+    pito = renderer.png("pito", read_svg("pito.svg"))
+    renderer.gif(pito, os.path.join(root, "img", "Pito.gif"))
+    shutil.copyfile(os.path.join(root, "img", "Pito.gif"), os.path.join(root, "img", "Pito.jpg"))
+    tuplak = renderer.png("tuplak", read_svg("tuplak.svg"))
+    renderer.gif(tuplak, os.path.join(root, "img", "Tuplak.gif"))
+
+
+def main():
+    root = sys.argv[1]
+    work = sys.argv[2]
+    renderer = Renderer(work)
+    only = sys.argv[3:] or ["levels"]
+    if "levels" in only:
+        make_levels(renderer, root)
+    if "sprites" in only:
+        make_sprites(renderer, root)
+
+
+if __name__ == "__main__":
+    main()

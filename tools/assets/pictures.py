@@ -7,6 +7,8 @@ import sys
 
 import characters
 import levels
+import menu
+import seaside
 import svgkit
 from render import Renderer
 
@@ -40,6 +42,27 @@ def make_sprites(renderer, root):
     renderer.gif(tuplak, os.path.join(root, "img", "Tuplak.gif"))
 
 
+def make_custom_set(renderer, root):
+    """img/vlastni: an example of a player's own set, every picture different.
+    The drink and the mug are GIF data under .jpg names, as the game accepts."""
+    folder = os.path.join(root, "img", "vlastni")
+    background = seaside.seaside()
+    wide = renderer.png("vlastni-wide", background)
+    field = os.path.join(renderer.work_dir, "vlastni-field.png")
+    renderer.crop(wide, field, 680, 420, 0, 0)
+    renderer.jpeg(field, os.path.join(folder, "pozadi.jpg"))
+    villain = characters.custom_strip(background, characters.VILLAIN_LEFT, "robot.svg")
+    renderer.jpeg(renderer.png("vlastni-villain", villain), os.path.join(folder, "vodnak.jpg"))
+    hero = characters.custom_strip(background, characters.HERO_LEFT, "namornik.svg")
+    renderer.jpeg(renderer.png("vlastni-hero", hero), os.path.join(folder, "bumbal.jpg"))
+    renderer.gif(renderer.png("vlastni-pito", read_svg("plechovka.svg")), os.path.join(folder, "pito.jpg"))
+    renderer.gif(renderer.png("vlastni-tuplak", read_svg("sklenka.svg")), os.path.join(folder, "tuplak.jpg"))
+
+
+def make_menu(renderer, root):
+    renderer.jpeg(renderer.png("menu", menu.menu()), os.path.join(root, "img", "menu.jpg"))
+
+
 def main():
     root = sys.argv[1]
     work = sys.argv[2]
@@ -47,6 +70,10 @@ def main():
     only = sys.argv[3:] or ["levels"]
     if "levels" in only:
         make_levels(renderer, root)
+    if "custom" in only:
+        make_custom_set(renderer, root)
+    if "menu" in only:
+        make_menu(renderer, root)
     if "sprites" in only:
         make_sprites(renderer, root)
 

@@ -1,0 +1,50 @@
+// Wave sounds, played the way the Windows multimedia call plays them: one call,
+// one sound at a time, never waiting for it.
+//
+// The program plays through SDL_mixer (SoundSdl.cpp). Tests install a
+// SoundRecorder and look at what the game asked for instead of listening.
+#pragma once
+
+#include "Strings.h"
+
+#include <vector>
+
+constexpr unsigned SND_ASYNC = 0x0001;
+constexpr unsigned SND_LOOP = 0x0008;
+
+// Plays a wave file asynchronously: returns at once. One sound at a time: a new
+// request ends the one playing. With SND_LOOP the sound repeats until the next
+// request. The name "null" only stops what is playing. A missing or broken wave
+// file plays nothing. Returns whether a sound was started.
+bool sndPlaySound(const String& name, unsigned flags);
+
+// Where the requests go.
+class SoundBackend {
+public:
+    virtual ~SoundBackend() = default;
+    virtual bool request(const String& name, unsigned flags) = 0;
+};
+
+// Sends the requests to backend; nullptr goes back to the SDL back end. The
+// caller keeps ownership.
+void InstallSoundBackend(SoundBackend* backend);
+
+struct SoundRequest {
+    String name;
+    unsigned flags;
+    bool operator==(const SoundRequest&) const = default;
+};
+
+// Keeps every request, in order, with its flags as given.
+class SoundRecorder : public SoundBackend {
+public:
+    bool request(const String& name, unsigned flags) override; // records, returns true
+    std::vector<SoundRequest> requests;
+    void clear();
+};
+
+// Starts opening the sound device of the SDL back end ahead of the first
+// sound (optional: the first request does it otherwise). Returns at once.
+void StartSound();
+// Closes the sound device of the SDL back end at program end.
+void StopSound();

@@ -1,0 +1,244 @@
+// sndPlaySound: the recorder that tests of game code use, and the SDL back end
+// on SDL's dummy driver (CTest sets SDL_AUDIODRIVER=dummy), which plays in real
+// time without a sound card.
+#include "Sound.h"
+#include "SoundSdl.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr quint32 SampleRate = 22050;
+
+// A mono 16-bit PCM wave file around the samples; dataSize is what the data
+// chunk claims to hold.
+QByteArray waveFile(const QByteArray& samples, quint32 dataSize)
+{
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataSize);
+    out.writeRawData("WAVE", 4);
+    out.writeRawData("fmt ", 4);
+    out << quint32(16) << quint16(1) << quint16(1) << SampleRate << quint32(SampleRate * 2)
+        << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataSize;
+    out.writeRawData(samples.constData(), int(samples.size()));
+    return file;
+}
+
+// An AIFF file of the same kind: a sound SDL_mixer would play, but no wave.
+QByteArray aiffFile(const QByteArray& samples)
+{
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly); // big-endian
+    out.writeRawData("FORM", 4);
+    out << quint32(4 + 26 + 16 + samples.size());
+    out.writeRawData("AIFF", 4);
+    out.writeRawData("COMM", 4);
+    out << quint32(18) << quint16(1) << quint32(samples.size() / 2) << quint16(16);
+    out << quint16(0x400d) << quint64(0xac44000000000000ull); // 22050 as an 80-bit float
+    out.writeRawData("SSND", 4);
+    out << quint32(8 + samples.size()) << quint32(0) << quint32(0);
+    out.writeRawData(samples.constData(), int(samples.size()));
+    return file;
+}
+
+// A sound of ms milliseconds: a quiet saw tooth.
+QByteArray soundOf(int ms)
+{
+    QByteArray samples;
+    QDataStream out(&samples, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    for (int i = 0; i < int(SampleRate) * ms / 1000; ++i)
+        out << qint16((i % 100) * 40 - 2000);
+    return waveFile(samples, quint32(samples.size()));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// 30 ms: longer than one buffer of the device, so a single play is surely
+// still on right after it starts, and over within a few buffers.
+const String ShortSound = ".\\snd\\short.wav";
+
+} // namespace
+
+class SoundTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir("Snd"));
+        writeFile(folder.filePath("Snd/Short.wav"), soundOf(30));
+        writeFile(folder.filePath("Snd/Hit.wav"), soundOf(30));
+        previousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+    }
+
+    void cleanupTestCase()
+    {
+        StopSound();
+        QDir::setCurrent(previousFolder);
+    }
+
+    void cleanup()
+    {
+        InstallSoundBackend(nullptr);
+        sndPlaySound("null", 0);
+    }
+
+    void theRecorderKeepsEveryRequestInOrderAndNoneReachesTheDevice()
+    {
+        QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
+        SoundRecorder recorder;
+        InstallSoundBackend(&recorder);
+
+        QVERIFY(sndPlaySound(".\\snd\\hit.wav", SND_ASYNC));
+        QVERIFY(sndPlaySound("null", 0));
+        QVERIFY(sndPlaySound(".\\snd\\none.wav", SND_ASYNC | SND_LOOP | 0x0010));
+
+        const std::vector<SoundRequest> expected{
+            {".\\snd\\hit.wav", SND_ASYNC},
+            {"null", 0},
+            {".\\snd\\none.wav", SND_ASYNC | SND_LOOP | 0x0010},
+        };
+        QVERIFY(recorder.requests == expected);
+        QVERIFY(SoundIsPlaying()); // "null" went to the recorder only
+        recorder.clear();
+        QVERIFY(recorder.requests.empty());
+    }
+
+    void installingNoBackEndGoesBackToTheDevice()
+    {
+        SoundRecorder recorder;
+        InstallSoundBackend(&recorder);
+        InstallSoundBackend(nullptr);
+        QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
+        QVERIFY(SoundIsPlaying());
+        QVERIFY(recorder.requests.empty());
+    }
+
+    void aSoundPlaysOnceOrLoopsUntilTheNextRequest_data()
+    {
+        QTest::addColumn<unsigned>("flags");
+        QTest::addColumn<bool>("loops");
+        QTest::newRow("asynchronous") << SND_ASYNC << false;
+        QTest::newRow("no flags") << 0u << false;
+        QTest::newRow("other flags without the loop") << 0xfff6u << false;
+        QTest::newRow("looped") << (SND_ASYNC | SND_LOOP) << true;
+        QTest::newRow("looped with other flags") << (SND_LOOP | 0xfff0u) << true;
+    }
+
+    void aSoundPlaysOnceOrLoopsUntilTheNextRequest()
+    {
+        QFETCH(unsigned, flags);
+        QFETCH(bool, loops);
+        QVERIFY(sndPlaySound(ShortSound, flags));
+        QVERIFY(SoundIsPlaying());
+        if (!loops) {
+            QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), 2000);
+            return;
+        }
+        QTest::qWait(100); // three times the sound's length
+        QVERIFY(SoundIsPlaying());
+        QVERIFY(!sndPlaySound("null", SND_ASYNC)); // stops, starts nothing
+        QVERIFY(!SoundIsPlaying());
+    }
+
+    void aNewRequestEndsTheSoundPlaying()
+    {
+        QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
+        QVERIFY(sndPlaySound(".\\snd\\hit.wav", SND_ASYNC));
+        // Once the single sound is over nothing is left: the loop ended with it.
+        QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), 2000);
+    }
+
+    void aMissingOrBrokenWaveFilePlaysNothingAndEndsTheSoundBefore_data()
+    {
+        QTest::addColumn<QString>("file"); // under Snd/, "" for none
+        QTest::addColumn<QByteArray>("contents");
+        const QByteArray good = soundOf(30);
+        QByteArray avi = good;
+        avi.replace(8, 4, "AVI ");
+        QTest::newRow("missing") << "" << QByteArray();
+        QTest::newRow("empty") << "Empty.wav" << QByteArray();
+        QTest::newRow("text") << "Text.wav" << QByteArray("not a sound at all");
+        QTest::newRow("RIFF but not WAVE") << "Avi.wav" << avi;
+        QTest::newRow("AIFF") << "Aiff.wav" << aiffFile(QByteArray(4000, 1));
+        QTest::newRow("RIFF header only") << "Header.wav" << good.left(12);
+        QTest::newRow("format cut short") << "Format.wav" << good.left(28);
+        QTest::newRow("data cut short") << "Data.wav" << waveFile(QByteArray(100, 0), 4000);
+        QTest::newRow("no samples") << "Silence.wav" << waveFile(QByteArray(), 0);
+        QTest::newRow("a folder") << "Folder.wav" << QByteArray();
+    }
+
+    void aMissingOrBrokenWaveFilePlaysNothingAndEndsTheSoundBefore()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, contents);
+        if (file == "Folder.wav")
+            QVERIFY(QDir(folder.path()).mkpath("Snd/Folder.wav"));
+        else if (!file.isEmpty())
+            writeFile(folder.filePath("Snd/" + file), contents);
+
+        QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
+        const String name = ".\\snd\\" + (file.isEmpty() ? String("nowhere.wav") : file.toStdString());
+        QVERIFY(!sndPlaySound(name, SND_ASYNC | SND_LOOP));
+        QVERIFY(!SoundIsPlaying());
+    }
+
+    void gamePathsAreFoundWhateverTheirLetterCaseAndSeparators_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("as the game writes it") << ".\\snd\\short.wav";
+        QTest::newRow("capitals") << ".\\SND\\SHORT.WAV";
+        QTest::newRow("as on disk") << "Snd\\Short.wav";
+        QTest::newRow("slashes") << "./snd/Short.WAV";
+        QTest::newRow("mixed separators") << "snd/short.wav";
+    }
+
+    void gamePathsAreFoundWhateverTheirLetterCaseAndSeparators()
+    {
+        QFETCH(QString, name);
+        QVERIFY(sndPlaySound(name.toStdString(), SND_ASYNC | SND_LOOP));
+        QVERIFY(SoundIsPlaying());
+    }
+
+    void aSoundOnceDecodedIsNotReadFromDiskAgain()
+    {
+        QVERIFY(sndPlaySound(".\\snd\\hit.wav", SND_ASYNC));
+        writeFile(folder.filePath("Snd/Hit.wav"), "no longer a sound");
+        QVERIFY(sndPlaySound(".\\SND\\HIT.WAV", SND_ASYNC | SND_LOOP));
+        QVERIFY(SoundIsPlaying());
+    }
+
+    void stopSoundEndsThePlayingAndTheNextRequestOpensTheDeviceAgain()
+    {
+        QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
+        StopSound();
+        QVERIFY(!SoundIsPlaying());
+        StopSound(); // twice is harmless
+        QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
+        QVERIFY(SoundIsPlaying());
+    }
+
+private:
+    QTemporaryDir folder;
+    QString previousFolder;
+};
+
+QTEST_GUILESS_MAIN(SoundTest)
+#include "test_sound.moc"

@@ -5,6 +5,7 @@ import os
 import shutil
 import sys
 
+import bonus
 import characters
 import levels
 import menu
@@ -59,6 +60,12 @@ def make_custom_set(renderer, root):
     renderer.gif(renderer.png("vlastni-tuplak", read_svg("sklenka.svg")), os.path.join(folder, "tuplak.jpg"))
 
 
+def make_bonus_pictures(renderer, root):
+    for level in range(1, 6):
+        png = renderer.png(f"bonus{level}", bonus.bonus(level))
+        renderer.jpeg(png, os.path.join(root, "resources", f"bonus{level}.jpg"))
+
+
 def make_menu(renderer, root):
     renderer.jpeg(renderer.png("menu", menu.menu()), os.path.join(root, "img", "menu.jpg"))
 
@@ -72,6 +79,8 @@ def main():
         make_levels(renderer, root)
     if "custom" in only:
         make_custom_set(renderer, root)
+    if "bonus" in only:
+        make_bonus_pictures(renderer, root)
     if "menu" in only:
         make_menu(renderer, root)
     if "sprites" in only:

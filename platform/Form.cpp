@@ -169,14 +169,13 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return false;
-    // A key that a child does not take travels up to its parents; see it once.
-    static const QEvent* lastSeen = nullptr;
-    static quint64 lastTimestamp = 0;
-    auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (event == lastSeen && keyEvent->timestamp() == lastTimestamp)
+    // A key that a child does not take travels up to its parents: look at it
+    // only where it starts, at the focused control (or the window itself).
+    QWidget* focus = QApplication::focusWidget();
+    const bool start = focus && focus->window() == this ? widget == focus : widget == this;
+    if (!start)
         return false;
-    lastSeen = event;
-    lastTimestamp = keyEvent->timestamp();
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
     uint16_t key = virtualKey(keyEvent);
     if (key == 0)
         return false;

@@ -110,7 +110,12 @@ void GameFixture::advance(long long ms)
 
 void GameFixture::clickAt(int x, int y)
 {
-    QTest::mouseClick(WidgetOf(Form1), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    // As the window system does: the press goes to the child window under the pointer.
+    QWidget* window = WidgetOf(Form1);
+    QWidget* target = window->childAt(x, y);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, QPoint(x, y)));
 }
 
 void GameFixture::pressKey(int qtKey)

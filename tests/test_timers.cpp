@@ -1,0 +1,174 @@
+// The frame and countdown timers on the virtual clock, message and error boxes,
+// and the error path through nested handlers.
+#include "Application.h"
+#include "Clock.h"
+#include "Exception.h"
+#include "Timers.h"
+
+#include <QTest>
+
+namespace {
+
+struct Boxes : DialogSeam {
+    std::vector<std::pair<bool, String>> shown; // (error, text)
+    std::vector<String> titles;
+    std::function<void()> whileOpen;
+    void message(const String& title, const String& text) override { open(false, title, text); }
+    void error(const String& title, const String& text) override { open(true, title, text); }
+    void open(bool error, const String& title, const String& text)
+    {
+        shown.emplace_back(error, text);
+        titles.push_back(title);
+        if (whileOpen)
+            whileOpen();
+    }
+};
+
+} // namespace
+
+class TimersTest : public QObject {
+    Q_OBJECT
+
+    VirtualClock* clock = nullptr;
+    Boxes* boxes = nullptr;
+
+private slots:
+    void init()
+    {
+        clock = new VirtualClock();
+        boxes = new Boxes();
+        InstallClock(clock);
+        InstallDialogSeam(boxes);
+        Application->SetTitle("--- Vodnak 2 ---");
+    }
+
+    void cleanup()
+    {
+        InstallDialogSeam(nullptr);
+        InstallClock(nullptr);
+        delete boxes;
+        delete clock;
+    }
+
+    void theFrameTimerTicksEveryIntervalWithALagCountOfOne()
+    {
+        TDXTimer timer;
+        std::vector<int> lags;
+        timer.OnTimer = [&](TObject*, int lag) { lags.push_back(lag); };
+        timer.SetEnabled(true);
+        clock->advance(49);
+        QVERIFY(lags.empty());
+        clock->advance(1);
+        QCOMPARE(lags, std::vector<int>{1});
+        clock->advance(500);
+        QCOMPARE(lags.size(), size_t(11));
+    }
+
+    void aLateFrameTickCountsTheLostIntervalsAndDoesNotMakeThemUp()
+    {
+        TDXTimer timer;
+        std::vector<int> lags;
+        std::vector<long long> at;
+        timer.OnTimer = [&](TObject*, int lag) {
+            lags.push_back(lag);
+            at.push_back(clock->nowMs());
+        };
+        timer.SetEnabled(true);
+        const long long start = clock->nowMs();
+        // The thread is busy for 170 ms: the tick comes late, once.
+        clock->wakeAt(&timer, start + 170);
+        clock->advance(170);
+        QCOMPARE(lags, std::vector<int>{3});
+        clock->advance(50);
+        QCOMPARE(lags, (std::vector<int>{3, 1}));
+        QCOMPARE(at.back() - at.front(), 50LL);
+    }
+
+    void theCountdownTicksOnceASecondAndStopsWhenSwitchedOff()
+    {
+        TTimer timer;
+        int ticks = 0;
+        timer.OnTimer = [&](TObject*) { ++ticks; };
+        QCOMPARE(timer.Interval(), 1000);
+        timer.SetEnabled(true);
+        clock->advance(2999);
+        QCOMPARE(ticks, 2);
+        timer.SetEnabled(false);
+        clock->advance(5000);
+        QCOMPARE(ticks, 2);
+        timer.SetEnabled(true); // counts a whole interval from the switch-on
+        clock->advance(999);
+        QCOMPARE(ticks, 2);
+        clock->advance(1);
+        QCOMPARE(ticks, 3);
+    }
+
+    void timersKeepTickingWhileAMessageBoxIsOpen()
+    {
+        TDXTimer frame;
+        int ticks = 0;
+        frame.OnTimer = [&](TObject*, int) { ++ticks; };
+        frame.SetEnabled(true);
+        boxes->whileOpen = [&] { clock->advance(200); };
+        ShowMessage("Ahoj\rsvete");
+        QCOMPARE(ticks, 4);
+        QCOMPARE(boxes->shown.front().second, String("Ahoj\rsvete"));
+        QCOMPARE(boxes->titles.front(), String("--- Vodnak 2 ---"));
+    }
+
+    void noTickRunsWhileTheErrorBoxIsOpen()
+    {
+        TDXTimer frame;
+        TTimer countdown;
+        int ticks = 0;
+        frame.OnTimer = [&](TObject*, int) { ++ticks; };
+        countdown.OnTimer = [&](TObject*) { ++ticks; };
+        frame.SetEnabled(true);
+        countdown.SetEnabled(true);
+        boxes->whileOpen = [&] { clock->advance(3000); };
+        Application->ShowException("Cannot open file x.jpg");
+        QCOMPARE(ticks, 0);
+        boxes->whileOpen = nullptr;
+        clock->advance(50);
+        QCOMPARE(ticks, 1);
+    }
+
+    void anErrorEndsTheHandlerAndItsCallersAndIsShownWithAFullStop()
+    {
+        std::vector<String> steps;
+        auto inner = [&] {
+            steps.push_back("inner");
+            throw Exception("Unable to write to Default.vd2");
+        };
+        auto outer = [&] {
+            steps.push_back("outer");
+            inner();
+            steps.push_back("outer after inner");
+        };
+        Application->Dispatch(nullptr, outer);
+        QCOMPARE(steps, (std::vector<String>{"outer", "inner"}));
+        QCOMPARE(boxes->shown.size(), size_t(1));
+        QVERIFY(boxes->shown[0].first);
+        QCOMPARE(boxes->shown[0].second, String("Unable to write to Default.vd2."));
+        Application->ShowException("Already ends.");
+        QCOMPARE(boxes->shown[1].second, String("Already ends."));
+    }
+
+    void aTimerHandlerThatRaisesShowsTheErrorAndTheTimerGoesOn()
+    {
+        TDXTimer frame;
+        int ticks = 0;
+        frame.OnTimer = [&](TObject*, int) {
+            ++ticks;
+            throw Exception("'x' is not a valid integer value");
+        };
+        frame.SetEnabled(true);
+        clock->advance(100);
+        QCOMPARE(ticks, 2);
+        QCOMPARE(boxes->shown.size(), size_t(2));
+        QCOMPARE(boxes->shown[0].second, String("'x' is not a valid integer value."));
+    }
+};
+
+QTEST_MAIN(TimersTest)
+#include "test_timers.moc"

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs the Debian 12 packages that building, running and testing the game
+# need; does nothing when all are there.
+set -e
+packages="build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libjpeg62-turbo-dev
+  fonts-comic-neue fonts-dejavu-core xvfb xauth openbox pulseaudio pulseaudio-utils x11-apps imagemagick"
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing

@@ -1,4 +1,37 @@
-// Not built yet.
+// The keys that act on the whole window: F1 pauses a running game (twice per
+// game) and resumes it, Esc goes back to the menu from anywhere.
+#include "GameState.h"
 #include "Unit1.h"
 
-void TForm1::FormKeyDown(TObject*, uint16_t&, TShiftState) {}
+namespace {
+
+// F1 stopped the game that is on the play field now. Only such a game is
+// resumed by F1: on any other screen with the clock stopped (menu, story,
+// name entry, bonus screen) F1 does nothing.
+bool pausedByF1 = false;
+
+} // namespace
+
+void TForm1::FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState)
+{
+    if (Key == VK_F1) {
+        if (Timer1->Enabled() && Casovac->Enabled()) {
+            pausedByF1 = false;
+            PocetPauz = PocetPauz + 1;
+            if (PocetPauz <= 2) {
+                SetCaption(Caption() + " --- PAUSED ---");
+                Timer1->SetEnabled(false);
+                Casovac->SetEnabled(false);
+                pausedByF1 = true;
+            }
+        } else if (pausedByF1 && Vodnak->Visible()) {
+            pausedByF1 = false;
+            Timer1->SetEnabled(true);
+            Casovac->SetEnabled(true);
+        }
+    }
+    if (Key == VK_ESCAPE) {
+        pausedByF1 = false;
+        btnZnovuClick(Sender);
+    }
+}

@@ -1,8 +1,86 @@
-// Not built yet.
+// How a game ends: win, loss or draw, each told in a message box with the clock
+// stopped, and after a win the bonus screen with the end picture of the
+// difficulty played.
+#include "GameState.h"
+#include "OutcomeTexts.h"
+#include "Sound.h"
 #include "Unit1.h"
 
-void TForm1::VyhraClick(TObject*) {}
-void TForm1::ProhraClick(TObject*) {}
-void TForm1::NerozhodneClick(TObject*) {}
-void TForm1::btnUlozClick(TObject*) {}
-void TForm1::btnDalsiClick(TObject*) {}
+namespace {
+
+void stopTimers(TForm1& form)
+{
+    form.Timer1->SetEnabled(false);
+    form.Casovac->SetEnabled(false);
+}
+
+} // namespace
+
+void TForm1::VyhraClick(TObject* Sender)
+{
+    VysledneBody = Body;
+    SetCaption(StatusCaption());
+    stopTimers(*this);
+    if (CheckBoxZvuk->Checked())
+        sndPlaySound(".\\snd\\vyhra.wav", SND_ASYNC);
+    ShowMessage(WinMessage());
+    const int fifthBest = StrToInt(LabelSkore5->Caption());
+    if (fifthBest < VysledneBody) {
+        SkoreEdit->Show(); // the player now enters a name for the table
+        return;
+    }
+    btnUlozClick(Sender);
+}
+
+void TForm1::ProhraClick(TObject* Sender)
+{
+    stopTimers(*this);
+    if (CheckBoxZvuk->Checked())
+        sndPlaySound(".\\snd\\prohra.wav", SND_ASYNC);
+    ShowMessage(LossMessage());
+    btnZnovuClick(Sender);
+}
+
+void TForm1::NerozhodneClick(TObject* Sender)
+{
+    stopTimers(*this);
+    ShowMessage(DrawMessage());
+    btnZnovuClick(Sender);
+}
+
+// Called twice after a win: first to enter the bonus screen, then (from
+// "Další hru") to leave it. The settings file is written both times.
+void TForm1::btnUlozClick(TObject* Sender)
+{
+    FormClose();
+    if (BonusZobrazen) {
+        for (TImage* end : {ImgKonec1, ImgKonec2, ImgKonec3, ImgKonec4, ImgKonec5})
+            end->Hide();
+        btnZnovuClick(Sender);
+        return;
+    }
+    for (TControl* control :
+         std::initializer_list<TControl*>{Vodnak, Bumbal, Pozadi, Tuplak, Pito1, Pito2, Pito3, Pito4, Pito5})
+        control->Hide();
+    imgMenu->Show();
+    ShowMessage(BonusMessage());
+    imgMenu->Hide();
+    if (rbtnNepic->Checked())
+        ImgKonec1->Show();
+    if (rbtnMalej->Checked())
+        ImgKonec2->Show();
+    if (rbtnStredni->Checked())
+        ImgKonec3->Show();
+    if (rbtnVelkej->Checked())
+        ImgKonec4->Show();
+    if (rbtnNorek->Checked())
+        ImgKonec5->Show();
+    BonusZobrazen = true;
+    btnDalsi->Show();
+}
+
+void TForm1::btnDalsiClick(TObject* Sender)
+{
+    btnDalsi->Hide();
+    btnUlozClick(Sender);
+}

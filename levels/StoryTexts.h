@@ -1,0 +1,8 @@
+// The story told before each level, in verse, shown in a message box unless the
+// player chose the quick game.
+#pragma once
+
+#include "Strings.h"
+
+// The story of level 1 to 6 (empty for any other number).
+const String& StoryMessage(int level);

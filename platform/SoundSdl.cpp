@@ -52,8 +52,9 @@ struct DeviceOpening {
     DeviceState state = DeviceState::Opening;
 };
 
-// ALSA, SDL's last resort, writes its own complaints to standard error when no
-// sound card is there; the game's one line says it all. SDL loads the library
+// ALSA, which SDL tries when there is no sound server, writes its own complaints
+// to standard error when there is no sound card either; the game's one line
+// says it all. SDL loads the library
 // by name, so setting its error handler here quiets the copy SDL uses.
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -139,7 +140,7 @@ public:
 
     void start()
     {
-        if (opening_ || gaveUp_)
+        if (opening_)
             return;
         opening_ = std::make_shared<DeviceOpening>();
         openDeadline_ = SteadyClock::now() + OpenWait;
@@ -151,19 +152,14 @@ public:
         if (!opening_)
             return;
         const DeviceState state = waitForOpening();
-        if (state == DeviceState::Opening) {
-            // Stuck in the sound server: leave the thread to it, and sound alone.
-            if (opener_.joinable())
-                opener_.detach();
-            gaveUp_ = true;
-            return;
+        if (opener_.joinable()) {
+            if (state == DeviceState::Opening)
+                opener_.detach(); // stuck in the sound server: leave the thread to it
+            else
+                opener_.join();
         }
-        if (opener_.joinable())
-            opener_.join();
-        if (state == DeviceState::Failed) {
-            gaveUp_ = true;
-            return;
-        }
+        if (state != DeviceState::Open)
+            return; // the opening stays as it is: it is not tried again
         Mix_HaltChannel(-1);
         for (auto& [path, chunk] : chunks_)
             Mix_FreeChunk(chunk);
@@ -220,10 +216,9 @@ private:
         return chunk;
     }
 
-    std::shared_ptr<DeviceOpening> opening_; // null while the device is closed
+    std::shared_ptr<DeviceOpening> opening_; // null until opened, and again once closed
     std::thread opener_;
     SteadyClock::time_point openDeadline_;
-    bool gaveUp_ = false; // the device could not be opened: no further tries
     std::map<String, Mix_Chunk*> chunks_;
 };
 

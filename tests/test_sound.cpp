@@ -217,6 +217,23 @@ private slots:
         QVERIFY(SoundIsPlaying());
     }
 
+    void theGamesOwnSoundsAllPlay_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir sounds(previousFolder + "/snd"); // the repository's
+        const QStringList files = sounds.entryList({"*.wav"}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString& file : files)
+            QTest::newRow(qPrintable(file)) << sounds.filePath(file);
+    }
+
+    void theGamesOwnSoundsAllPlay()
+    {
+        QFETCH(QString, path);
+        QVERIFY(sndPlaySound(path.toStdString(), SND_ASYNC));
+        QVERIFY(SoundIsPlaying());
+    }
+
     void aSoundOnceDecodedIsNotReadFromDiskAgain()
     {
         QVERIFY(sndPlaySound(".\\snd\\hit.wav", SND_ASYNC));

@@ -1,0 +1,105 @@
+// A machine without a sound device: the SDL back end cannot open one (here an
+// audio driver that does not exist), and the game plays on in silence. Its own
+// program, since a failed opening is never tried again.
+#include "Sound.h"
+#include "SoundSdl.h"
+
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A valid wave file of 100 ms: mono, 16 bits, 22050 Hz, silent.
+QByteArray waveFile()
+{
+    const quint32 dataSize = 2205 * 2;
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataSize);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(22050) << quint32(44100)
+        << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataSize;
+    return file + QByteArray(dataSize, 0);
+}
+
+// Sends standard error to a file for as long as it lives.
+class StandardErrorToFile {
+public:
+    explicit StandardErrorToFile(const QString& path)
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(file, 2);
+        ::close(file);
+    }
+    ~StandardErrorToFile()
+    {
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+    }
+    StandardErrorToFile(const StandardErrorToFile&) = delete;
+    StandardErrorToFile& operator=(const StandardErrorToFile&) = delete;
+
+private:
+    int saved_;
+};
+
+} // namespace
+
+class SoundSilentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void withoutASoundDeviceTheGamePlaysOnSilentlyAndSaysSoOnce()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile wave(folder.filePath("beep.wav"));
+        QVERIFY(wave.open(QIODevice::WriteOnly));
+        wave.write(waveFile());
+        wave.close();
+        const String beep = wave.fileName().toStdString();
+        qputenv("SDL_AUDIODRIVER", "nosuchdriver");
+
+        const QString errors = folder.filePath("errors.txt");
+        QElapsedTimer timer;
+        timer.start();
+        {
+            StandardErrorToFile capture(errors);
+            StartSound();
+            QVERIFY(!sndPlaySound(beep, SND_ASYNC | SND_LOOP));
+            QVERIFY(!sndPlaySound(beep, SND_ASYNC));
+            QVERIFY(!sndPlaySound("null", SND_ASYNC));
+            QVERIFY(!SoundIsPlaying());
+            StopSound();
+            StartSound(); // the failure stands: no second try
+            QVERIFY(!sndPlaySound(beep, SND_ASYNC));
+            StopSound();
+        }
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+
+        QFile file(errors);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 2); // one line and its line end
+        QVERIFY2(lines[0].startsWith("vodnak2: no sound device (") && lines[0].endsWith("); playing silently"),
+            lines[0].constData());
+        QVERIFY(lines[1].isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(SoundSilentTest)
+#include "test_sound_silent.moc"

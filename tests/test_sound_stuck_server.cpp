@@ -1,0 +1,77 @@
+// A sound server that takes the connection and never answers: opening the
+// device then hangs for half a minute inside the PulseAudio library. The game
+// must not hang with it. Its own program, since the stuck opening is never
+// tried again.
+#include "Sound.h"
+#include "SoundSdl.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A listening socket on the loopback address that never accepts: the kernel
+// takes the connection, nobody answers it. Returns the port, 0 on failure.
+int listenSilently(int& socketFile)
+{
+    socketFile = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (socketFile < 0 || ::bind(socketFile, reinterpret_cast<sockaddr*>(&address), size) != 0
+        || ::listen(socketFile, 4) != 0
+        || ::getsockname(socketFile, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return 0;
+    return ntohs(address.sin_port);
+}
+
+bool connectionWaiting(int socketFile, int timeoutMs)
+{
+    pollfd waiting {socketFile, POLLIN, 0};
+    return ::poll(&waiting, 1, timeoutMs) == 1;
+}
+
+} // namespace
+
+class SoundStuckServerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aSoundServerThatNeverAnswersDoesNotHoldUpTheGame()
+    {
+        // The socket stays open until the program ends, so the opening stays
+        // stuck in it to the last, as it would on a dead server.
+        int server = -1;
+        const int port = listenSilently(server);
+        QVERIFY(port != 0);
+        qputenv("SDL_AUDIODRIVER", "pulseaudio");
+        qputenv("PULSE_SERVER", "tcp:127.0.0.1:" + QByteArray::number(port));
+        const String name = ".\\snd\\any.wav"; // never read: the device never opens
+
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!sndPlaySound(name, SND_ASYNC | SND_LOOP));
+        const qint64 firstRequest = timer.elapsed();
+        if (!connectionWaiting(server, 2000))
+            QSKIP("SDL has no PulseAudio driver here");
+
+        // The first request waits a moment for the device, later ones not at all.
+        QVERIFY2(firstRequest < 1000, qPrintable(QString::number(firstRequest)));
+        timer.restart();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!sndPlaySound(name, SND_ASYNC));
+        QVERIFY(!SoundIsPlaying());
+        StopSound();
+        QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
+    }
+};
+
+QTEST_GUILESS_MAIN(SoundStuckServerTest)
+#include "test_sound_stuck_server.moc"

@@ -11,7 +11,8 @@ from svgkit import (INK, Dice, document, linear, num, outlined_text, place, radi
 
 WIDTH = 680
 HEIGHT = 420
-BOARD = (118, 32, 562, 420)  # left, top, right, bottom of the calm middle
+BOARD = (118, 32, 562, 420)
+PLAQUE = (270, 244, 394, 280)  # left, top, right, bottom of the plaque under "Obtížnost:"  # left, top, right, bottom of the calm middle
 
 
 def side_column(x0, x1, dice):
@@ -63,6 +64,9 @@ def menu():
                 f'fill="none" stroke="#0c0806" stroke-width="3"/>')
     body.append(f'<path d="M{left - 1} {top} L{left - 1} {bottom} M{right + 1} {top} L{right + 1} {bottom}" '
                 f'stroke="#8a6a3a" stroke-width="2"/>')
+    # a light plaque behind the black caption "Obtížnost:" (label at 280, 248)
+    body.append(f'<rect x="{PLAQUE[0]}" y="{PLAQUE[1]}" width="{PLAQUE[2] - PLAQUE[0]}" height="{PLAQUE[3] - PLAQUE[1]}" '
+                'rx="6" fill="#ecd7a4" stroke="#8a6a3a" stroke-width="2"/>')
     # the two rivals, each in his column, facing the middle
     body.append(place("vodnak.svg", 10, 38, 0.91))
     body.append(place("bumbal.svg", 571, 38, 0.91))

@@ -3,6 +3,7 @@
 //
 // The program plays through SDL_mixer (SoundSdl.cpp). Tests install a
 // SoundRecorder and look at what the game asked for instead of listening.
+// All calls come from the GUI thread.
 #pragma once
 
 #include "Strings.h"

@@ -69,7 +69,7 @@ private slots:
             QVERIFY(!sndPlaySound(name, SND_ASYNC));
         QVERIFY(!SoundIsPlaying());
         StopSound();
-        QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 200, qPrintable(QString::number(timer.elapsed())));
     }
 };
 

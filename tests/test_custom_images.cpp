@@ -1,0 +1,197 @@
+// The player's own pictures: "Nahrát" with the example set in img/vlastni/,
+// with a villain picture that cannot be loaded and with a settings file that
+// cannot be written, and the set kept through every level and the next game.
+#include "GameFixture.h"
+#include "Peers.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+// What the window's own loaders make of a file, through a spare control.
+QImage pictureFrom(TForm1& form, const String& path)
+{
+    TImage probe(&form, "probe");
+    probe.Hide();
+    probe.Picture.LoadFromFile(path);
+    return probe.Data()->image;
+}
+
+QImage spriteFrom(TForm1& form, const String& path)
+{
+    TGIFImage probe(&form, "probe");
+    probe.Hide();
+    probe.LoadFromFile(path);
+    return probe.Data()->image;
+}
+
+void clickOn(TControl* control)
+{
+    QWidget* widget = WidgetOf(control);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+std::vector<TControl*> pathPanel(TForm1& form)
+{
+    return {form.LabelCesty, form.TuplakEdit, form.PitoEdit,  form.PozadiEdit,
+            form.VodnakEdit, form.BumbalEdit, form.btnNahrat};
+}
+
+bool allVisible(const std::vector<TControl*>& controls)
+{
+    for (TControl* control : controls)
+        if (!control->Visible())
+            return false;
+    return true;
+}
+
+// The example set, as the edits show it while nothing is saved.
+struct ExampleSet {
+    String vodnak = "./img/vlastni/vodnak.jpg";
+    String bumbal = "./img/vlastni/bumbal.jpg";
+    String pito = "./img/vlastni/pito.jpg";
+    String pozadi = "./img/vlastni/pozadi.jpg";
+    String tuplak = "./img/vlastni/tuplak.jpg";
+};
+
+// Every picture of the play field shows the example set, and the paths in use
+// are the example set's.
+void verifyExampleSetInUse(TForm1& form)
+{
+    const ExampleSet set;
+    QCOMPARE(CestaVodnak, set.vodnak);
+    QCOMPARE(CestaBumbal, set.bumbal);
+    QCOMPARE(CestaPito, set.pito);
+    QCOMPARE(CestaPozadi, set.pozadi);
+    QCOMPARE(CestaTuplak, set.tuplak);
+    QVERIFY(form.Vodnak->Data()->image == pictureFrom(form, set.vodnak));
+    QVERIFY(form.Bumbal->Data()->image == pictureFrom(form, set.bumbal));
+    QVERIFY(form.Pozadi->Data()->image == pictureFrom(form, set.pozadi));
+    QVERIFY(form.Tuplak->Data()->image == spriteFrom(form, set.tuplak));
+    const QImage drink = spriteFrom(form, set.pito);
+    for (TGIFImage* pito : {form.Pito1, form.Pito2, form.Pito3, form.Pito4, form.Pito5})
+        QVERIFY(pito->Data()->image == drink);
+}
+
+void openPathPanelAndLoad(TForm1& form)
+{
+    clickOn(form.btnVlastni);
+    QVERIFY(allVisible(pathPanel(form)));
+    clickOn(form.btnNahrat);
+}
+
+} // namespace
+
+class CustomImagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nahratPutsTheExampleSetIntoForceAndSavesItsPathsInKeyOrder()
+    {
+        GameFixture fixture;
+        TForm1& form = fixture.form();
+        const ExampleSet set;
+        // The example set differs from the standard level-1 pictures it replaces.
+        QVERIFY(form.Vodnak->Data()->image != pictureFrom(form, set.vodnak));
+        QVERIFY(form.Tuplak->Data()->image != spriteFrom(form, set.tuplak));
+
+        openPathPanelAndLoad(form);
+
+        QVERIFY(VlastniObrazky);
+        verifyExampleSetInUse(form);
+        QCOMPARE(fixture.settingsBytes(), "[CestyKObrazkum]\r\n"
+                                          "Vodnak=" + set.vodnak + "\r\n"
+                                          "Bumbal=" + set.bumbal + "\r\n"
+                                          "Pito=" + set.pito + "\r\n"
+                                          "Pozadi=" + set.pozadi + "\r\n"
+                                          "Tuplak=" + set.tuplak + "\r\n");
+        QVERIFY(allVisible(pathPanel(form))); // the panel stays open
+        QVERIFY(!form.Memo->Visible());
+        QVERIFY(form.imgMenu->Visible());
+        QVERIFY(fixture.dialogs.boxes.empty());
+    }
+
+    void aVillainPictureThatCannotBeLoadedIsReportedAndTheMenuStaysWhole_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing file") << "./img/vlastni/chybi.jpg" << "Cannot open file ./img/vlastni/chybi.jpg.";
+        QTest::newRow("a GIF") << "./img/Tuplak.gif" << "Unknown picture file extension (.gif).";
+        QTest::newRow("empty path") << "" << "Unknown picture file extension (.).";
+    }
+
+    void aVillainPictureThatCannotBeLoadedIsReportedAndTheMenuStaysWhole()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, error);
+        GameFixture fixture;
+        TForm1& form = fixture.form();
+        const String villain = path.toStdString();
+        form.VodnakEdit->SetText(villain);
+
+        openPathPanelAndLoad(form);
+
+        QCOMPARE(fixture.dialogs.errors(), std::vector<String>{error.toStdString()});
+        QVERIFY(VlastniObrazky);
+        QCOMPARE(CestaVodnak, villain);
+        const std::string saved = fixture.settingsBytes();
+        QVERIFY2(saved.starts_with("[CestyKObrazkum]\r\nVodnak=" + villain + "\r\nBumbal="), saved.c_str());
+        // The pictures after the villain are loaded, and the menu is whole.
+        QVERIFY(form.Bumbal->Data()->image == pictureFrom(form, ExampleSet().bumbal));
+        QVERIFY(form.Pozadi->Data()->image == pictureFrom(form, ExampleSet().pozadi));
+        QVERIFY(form.Tuplak->Data()->image == spriteFrom(form, ExampleSet().tuplak));
+        for (TControl* control : std::initializer_list<TControl*>{
+                 form.imgMenu, form.btnPrvni, form.btnVlastni, form.btnSkore, form.btnHelp, form.btnMlhovar,
+                 form.btnKonec, form.rbtnMalej, form.LabelObtiznost, form.CheckBoxRR, form.CheckBoxZvuk})
+            QVERIFY2(control->Visible(), control->Name().c_str());
+        QVERIFY(allVisible(pathPanel(form)));
+        QCOMPARE(form.Caption(), String("--- Vodnak 2 ---"));
+        QCOMPARE(Cas, 20);
+    }
+
+    void aSettingsFileThatCannotBeWrittenStopsNahratBeforeAnythingIsLoaded()
+    {
+        GameFixture fixture;
+        TForm1& form = fixture.form();
+        const QImage standardVillain = form.Vodnak->Data()->image;
+        QVERIFY(QDir().mkpath(QString::fromStdString(fixture.settingsPath()))); // a folder where the file goes
+
+        openPathPanelAndLoad(form);
+
+        QCOMPARE(fixture.dialogs.errors(), std::vector<String>{"Unable to write to " + fixture.settingsPath() + "."});
+        QVERIFY(VlastniObrazky);
+        QCOMPARE(CestaVodnak, ExampleSet().vodnak);
+        QVERIFY(form.Vodnak->Data()->image == standardVillain);
+    }
+
+    void theCustomSetStaysThroughAllSixLevelsAndTheNextGame()
+    {
+        GameFixture fixture;
+        TForm1& form = fixture.form();
+        form.CheckBoxRR->SetChecked(true); // quick game: no stories between the levels
+        openPathPanelAndLoad(form);
+        verifyExampleSetInUse(form);
+
+        using Scene = void (TForm1::*)(TObject*);
+        const Scene scenes[] = {&TForm1::btnLevel1Click, &TForm1::btnLevel2Click, &TForm1::btnLevel3Click,
+                                &TForm1::btnLevel4Click, &TForm1::btnLevel5Click, &TForm1::btnLevel6Click};
+        for (int level = 0; level < 6; ++level) {
+            Level = level + 1;
+            Application->Dispatch(&form, [&] { (form.*scenes[level])(&form); });
+            verifyExampleSetInUse(form);
+        }
+
+        // Back to the menu, as after a loss or a draw, and the next game.
+        Application->Dispatch(&form, [&] { form.btnZnovuClick(&form); });
+        verifyExampleSetInUse(form);
+        Application->Dispatch(&form, [&] { form.btnPrvniClick(form.btnPrvni); });
+        verifyExampleSetInUse(form);
+        Application->Dispatch(&form, [&] { form.btnLevel2Click(&form); });
+        verifyExampleSetInUse(form);
+        QVERIFY(fixture.dialogs.errors().empty());
+    }
+};
+
+QTEST_MAIN(CustomImagesTest)
+#include "test_custom_images.moc"

@@ -16,7 +16,6 @@ void runningIn(GameFixture& game, int level)
     StartGame(game, true);
     Level = level;
     Cas = 10;
-    game.sounds.clear();
 }
 
 void hit(TForm1& f)

@@ -272,7 +272,6 @@ private slots:
         StartGame(game, false);
         Place(f.Pito1, 200, 100);
         Cas = 0;
-        game.dialogs.clear();
 
         game.advance(50);
 

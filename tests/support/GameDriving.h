@@ -21,14 +21,14 @@ inline int FieldT()
     return Form1->Vodnak->Top();
 }
 
-// "Start" clicked on the menu, with the quick game ticked or not. Sounds and
-// boxes recorded so far are forgotten first.
+// "Start" clicked on the menu, with the quick game ticked or not. The sounds
+// and boxes of the start are forgotten afterwards.
 inline void StartGame(GameFixture& game, bool quick)
 {
     game.form().CheckBoxRR->SetChecked(quick);
+    QTest::mouseClick(WidgetOf(game.form().btnPrvni), Qt::LeftButton);
     game.sounds.clear();
     game.dialogs.clear();
-    QTest::mouseClick(WidgetOf(game.form().btnPrvni), Qt::LeftButton);
 }
 
 // One frame tick, run the way the frame timer runs it.

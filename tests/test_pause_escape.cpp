@@ -1,0 +1,192 @@
+// F1 pauses a running game twice per game and resumes only a game it paused;
+// Esc goes back to the menu from anywhere.
+#include "GameDriving.h"
+#include "OutcomeTexts.h"
+
+#include <QTest>
+
+namespace {
+
+const String Paused = " --- PAUSED ---";
+
+bool running(TForm1& f)
+{
+    return f.Timer1->Enabled() && f.Casovac->Enabled();
+}
+
+bool stopped(TForm1& f)
+{
+    return !f.Timer1->Enabled() && !f.Casovac->Enabled();
+}
+
+bool endsWith(const String& text, const String& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A won game in level 6, ended by the tick. fifthBest decides whether the name
+// box or the bonus screen follows.
+void winGame(GameFixture& game, const char* fifthBest)
+{
+    TForm1& f = game.form();
+    f.LabelSkore5->SetCaption(fifthBest);
+    StartGame(game, true);
+    Level = 6;
+    Body = 12;
+    Cas = 0;
+    Place(f.Tuplak, 350, 170);
+    game.advance(50);
+    QCOMPARE(game.dialogs.messages().front(), WinMessage());
+}
+
+} // namespace
+
+class PauseEscapeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twoPausesPerGameThenF1OnlyCounts()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        StartGame(game, true);
+        game.advance(1050);
+        const String status = f.Caption();
+
+        game.pressKey(Qt::Key_F1);
+        QCOMPARE(PocetPauz, 1);
+        QCOMPARE(f.Caption(), status + Paused);
+        QVERIFY(stopped(f));
+        const int pito = f.Pito1->Left();
+        game.advance(5000);
+        QCOMPARE(Cas, 19);
+        QCOMPARE(f.Pito1->Left(), pito);
+        QCOMPARE(f.Caption(), status + Paused);
+
+        game.pressKey(Qt::Key_F1); // resume: not counted
+        QCOMPARE(PocetPauz, 1);
+        QVERIFY(running(f));
+        game.advance(50);
+        QVERIFY(!endsWith(f.Caption(), Paused));
+
+        game.pressKey(Qt::Key_F1);
+        QCOMPARE(PocetPauz, 2);
+        QVERIFY(stopped(f));
+        game.pressKey(Qt::Key_F1); // resuming is never refused
+        QVERIFY(running(f));
+
+        const String before = f.Caption();
+        game.pressKey(Qt::Key_F1);
+        QCOMPARE(PocetPauz, 3);
+        QVERIFY(running(f));
+        QCOMPARE(f.Caption(), before);
+        game.pressKey(Qt::Key_F1);
+        QCOMPARE(PocetPauz, 4);
+        QVERIFY(running(f));
+    }
+
+    void f1WorksWithAModifierHeld()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        StartGame(game, true);
+        uint16_t key = VK_F1;
+        f.FormKeyDown(&f, key, ssShift | ssCtrl);
+        QVERIFY(stopped(f));
+        QCOMPARE(key, VK_F1); // the key is not swallowed
+    }
+
+    void everyNewGameAllowsTwoPausesAgain()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        StartGame(game, true);
+        for (int i = 0; i < 4; ++i)
+            game.pressKey(Qt::Key_F1);
+        QCOMPARE(PocetPauz, 2);
+        game.pressKey(Qt::Key_Escape);
+        QCOMPARE(PocetPauz, 0);
+        StartGame(game, true);
+        game.pressKey(Qt::Key_F1);
+        QVERIFY(stopped(f));
+    }
+
+    void f1StartsNothingOnAScreenWithoutAPausedGame_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("menu after a paused game was left with Esc") << "menu after pause";
+        QTest::newRow("name entry") << "name entry";
+        QTest::newRow("bonus screen") << "bonus screen";
+    }
+
+    void f1StartsNothingOnAScreenWithoutAPausedGame()
+    {
+        QFETCH(QString, screen);
+        GameFixture game;
+        TForm1& f = game.form();
+        if (screen == "menu after pause") {
+            StartGame(game, true);
+            game.pressKey(Qt::Key_F1);
+            game.pressKey(Qt::Key_Escape);
+        } else if (screen == "name entry") {
+            winGame(game, "0");
+            QVERIFY(f.SkoreEdit->Visible());
+        } else if (screen == "bonus screen") {
+            winGame(game, "1000");
+            QVERIFY(f.btnDalsi->Visible());
+        }
+        const String caption = f.Caption();
+        const size_t boxes = game.dialogs.boxes.size();
+        const int level = Level;
+
+        game.pressKey(Qt::Key_F1);
+        QVERIFY(stopped(f));
+        game.advance(25000);
+        QCOMPARE(f.Caption(), caption);
+        QCOMPARE(game.dialogs.boxes.size(), boxes); // no ghost game: no scene, no second verdict
+        QCOMPARE(Level, level);
+        QVERIFY(!f.Pito2->Visible());
+    }
+
+    void escReturnsToTheMenuFromAnywhere_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen : {"running", "paused", "name entry", "bonus screen", "menu"})
+            QTest::newRow(screen) << screen;
+    }
+
+    void escReturnsToTheMenuFromAnywhere()
+    {
+        QFETCH(QString, screen);
+        GameFixture game;
+        TForm1& f = game.form();
+        if (screen == "running" || screen == "paused") {
+            StartGame(game, true);
+            game.advance(3000);
+            Body = 7;
+            if (screen == "paused")
+                game.pressKey(Qt::Key_F1);
+        } else if (screen == "name entry") {
+            winGame(game, "0");
+        } else if (screen == "bonus screen") {
+            winGame(game, "1000");
+        }
+        game.sounds.clear();
+
+        game.pressKey(Qt::Key_Escape);
+
+        QVERIFY(stopped(f));
+        QCOMPARE(f.Caption(), String("--- Vodnak 2 ---"));
+        QVERIFY(f.btnPrvni->Visible() && f.imgMenu->Visible());
+        QVERIFY(!f.Vodnak->Visible() && !f.SkoreEdit->Visible() && !f.btnDalsi->Visible());
+        QVERIFY(!f.ImgKonec2->Visible());
+        QCOMPARE(Body, 0);
+        QCOMPARE(Level, 1);
+        QCOMPARE(Cas, 20);
+        QCOMPARE(game.sounds.requests, (std::vector<SoundRequest>{{".\\snd\\music.wav", SND_ASYNC | SND_LOOP}}));
+    }
+};
+
+QTEST_MAIN(PauseEscapeTest)
+#include "test_pause_escape.moc"

@@ -142,13 +142,18 @@ QTransform MetafileCanvas::toImage() const
     return dc_.world * pageTransform() * deviceToImage_;
 }
 
+// Clipping is never switched off: with Qt 6.4, drawing text with clipping off
+// and then clipping to a region with a hole left the next image unclipped.
+// Unclipped drawing gets the whole image as its region.
+QRegion MetafileCanvas::clipRegion() const
+{
+    return dc_.clipped ? dc_.clip : QRegion(image_.rect());
+}
+
 void MetafileCanvas::applyClip()
 {
     painter_.resetTransform();
-    if (dc_.clipped)
-        painter_.setClipRegion(dc_.clip);
-    else
-        painter_.setClipping(false);
+    painter_.setClipRegion(clipRegion());
 }
 
 bool MetafileCanvas::prepare()
@@ -483,7 +488,7 @@ void MetafileCanvas::text(QPointF reference, const QString& text, unsigned optio
         painter_.fillRect(box->normalized(), dc_.bkColor);
     if (box && (options & Gdi::ETO_CLIPPED)) {
         painter_.resetTransform();
-        painter_.setClipRect(t.mapRect(box->normalized()), Qt::IntersectClip);
+        painter_.setClipRegion(clipRegion() & QRegion(t.mapRect(box->normalized()).toAlignedRect()));
     }
     if (text.isEmpty() || (options & Gdi::ETO_GLYPH_INDEX))
         return; // glyph numbers of a font we do not have
@@ -643,7 +648,7 @@ void MetafileCanvas::selectClipPath(int mode)
 
 void MetafileCanvas::combineClip(const QRegion& region, int mode)
 {
-    const QRegion current = dc_.clipped ? dc_.clip : QRegion(image_.rect());
+    const QRegion current = clipRegion();
     switch (mode) {
     case Gdi::RGN_AND: dc_.clip = current & region; break;
     case Gdi::RGN_OR: dc_.clip = current | region; break;

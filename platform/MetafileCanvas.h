@@ -208,6 +208,7 @@ public:
 private:
     QTransform pageTransform() const;
     QTransform toImage() const;
+    QRegion clipRegion() const; // image pixels
     void combineClip(const QRegion& region, int mode);
     void applyClip();
     bool prepare(); // false when the mapping collapses the drawing to nothing

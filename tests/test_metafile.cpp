@@ -108,6 +108,7 @@ public:
     Wmf& save() { return record(0x001E, {}); }
     Wmf& restore(int which) { return record(0x0127, {which}); }
     Wmf& clip(int l, int t, int r, int b) { return record(0x0416, {b, r, t, l}); }
+    Wmf& exclude(int l, int t, int r, int b) { return record(0x0415, {b, r, t, l}); }
     Wmf& bkMode(int mode) { return record(0x0102, {mode}); }
     Wmf& bkColour(uint32_t colour) { return record(0x0201, {int(colour & 0xFFFF), int(colour >> 16)}); }
     Wmf& textColour(uint32_t colour) { return record(0x0209, {int(colour & 0xFFFF), int(colour >> 16)}); }
@@ -127,6 +128,14 @@ public:
         add16(tail, y);
         add16(tail, x);
         return record(0x0521, {int(text.size())}, tail);
+    }
+    // EXTTEXTOUT with ETO_CLIPPED to the rectangle.
+    Wmf& clippedText(int x, int y, const QRect& box, const QByteArray& text)
+    {
+        QByteArray padded = text;
+        if (padded.size() % 2)
+            padded.append('\0');
+        return record(0x0A32, {y, x, int(text.size()), 4, box.left(), box.top(), box.right(), box.bottom()}, padded);
     }
     // STRETCHDIB: the DIB's whole 2 x 2 into the destination, copied.
     Wmf& stretchDib(int x, int y, int width, int height)
@@ -348,6 +357,10 @@ private slots:
         addProbes("wmf clipping rectangle",
             Wmf::placeable(100, 100).pen(NullPen, 0, 0).select(0).brush(0, Red).select(1).clip(0, 0, 50, 100).rectangle(0, 0, 100, 100).bytes(),
             {{25, 50}, {75, 50}}, {red, 0});
+        addProbes("wmf bitmap clipped by a rectangle with a hole, after clipped text",
+            Wmf::placeable(100, 100).bkMode(1).clippedText(10, 10, QRect(0, 0, 50, 50), "Ab").textOut(10, 60, "cd").clip(20, 20, 80, 80)
+                .exclude(40, 40, 60, 60).stretchDib(0, 0, 100, 100).bytes(),
+            {{30, 30}, {70, 70}, {50, 50}, {5, 90}, {90, 5}}, {red, white, 0, 0, 0});
         addProbes("wmf unknown record skipped",
             Wmf::placeable(100, 100).record(0x0999, {1, 2, 3}).pen(NullPen, 0, 0).select(0).brush(0, Red).select(1)
                 .rectangle(10, 10, 60, 40).bytes(),

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "MemoTexts.h"
+#include "ScoreTable.h"
 
 TForm1* Form1 = nullptr;
 
@@ -139,6 +140,7 @@ TForm1::TForm1()
     SkoreEdit->SetColor(clBlack);
     SkoreEdit->SetFont(comic(11, false, clWhite));
     SkoreEdit->SetCursor(crCross);
+    GuardNameBox(SkoreEdit); // the settings file keeps only Windows-1250
     btnUloz = captioned<TButton>(this, "btnUloz", 520, 8, 49, 25, "Uloz", false);
     btnLevel1 = captioned<TButton>(this, "btnLevel1", 120, 400, 49, 17, "Level1", false);
     btnLevel5 = captioned<TButton>(this, "btnLevel5", 480, 400, 49, 17, "Level5", false);
@@ -168,6 +170,7 @@ TForm1::TForm1()
     MemoHelp->SetScrollBars(TScrollStyle::Vertical);
     MlhovarMemo->SetAlignment(TAlignment::LeftJustify);
     MlhovarMemo->SetScrollBars(TScrollStyle::None);
+    MlhovarMemo->SetWordWrap(false);
     for (TControl* control : std::initializer_list<TControl*>{rbtnNepic, rbtnMalej, rbtnStredni, rbtnVelkej,
                                                               rbtnNorek, CheckBoxRR, CheckBoxZvuk})
         control->SetColor(MenuOrange);

@@ -306,9 +306,9 @@ private slots:
         QVERIFY2(differences[differences.size() / 2] < 24, qPrintable(strip));
     }
 
-    // The menu's memo and buttons sit in the middle: it stays dark and plain, but
-    // for a light plaque behind the black caption "Obtížnost:".
-    void theMenuMiddleIsDarkAndCalm()
+    // The menu's memo, buttons and black captions sit in the middle: it stays
+    // light and plain, so the captions read.
+    void theMenuMiddleIsLightAndCalm()
     {
         const QImage menu = QImage(QStringLiteral("img/menu.jpg")).convertToFormat(QImage::Format_Grayscale8);
         QCOMPARE(menu.size(), QSize(680, 420));
@@ -316,8 +316,6 @@ private slots:
         int count = 0;
         for (int y = 40; y < 420; ++y)
             for (int x = 120; x < 560; ++x) {
-                if (x >= 268 && x < 396 && y >= 242 && y < 282)
-                    continue;
                 const double v = menu.pixelColor(x, y).value();
                 sum += v;
                 squares += v * v;
@@ -325,10 +323,8 @@ private slots:
             }
         const double mean = sum / count;
         const double deviation = std::sqrt(squares / count - mean * mean);
-        QVERIFY2(mean < 70, qPrintable(QString::number(mean)));
+        QVERIFY2(mean > 170, qPrintable(QString::number(mean)));
         QVERIFY2(deviation < 14, qPrintable(QString::number(deviation)));
-        for (const QPoint p : {QPoint(285, 255), QPoint(380, 270), QPoint(330, 262)})
-            QVERIFY2(menu.pixelColor(p).value() > 170, "the plaque behind the difficulty caption is light");
     }
 
     void soundsArePcm16OfTheirLengths_data()

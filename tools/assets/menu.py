@@ -2,7 +2,7 @@
 
 The menu's panels and buttons sit in the middle (a memo at x 128..553,
 y 27..260; buttons at x 176..251 and 416..491, y 265..377), so the middle is a
-plain, dark, low-contrast board; the title rides in the band along the top and
+plain, light, low-contrast board; the title rides in the band along the top and
 the two heroes of the story stand in the side columns.
 """
 
@@ -48,25 +48,23 @@ def menu():
             + linear("sand", [(0, "#8a5a3a"), (1, "#5a3a24")])
             + linear("band", [(0, "#6a3a1a"), (0.5, "#4a2810"), (1, "#2a1608")])
             + linear("gold", [(0, "#fff6b0"), (0.45, "#ffd23a"), (1, "#e08a10")])
-            + linear("boardWood", [(0, "#2a1c14"), (1, "#1e140e")])
-            + radial("boardLight", [(0, "#3a2a1e", 0.55), (1, "#3a2a1e", 0)], 0.5, 0.35, 0.6))
+            + linear("boardWood", [(0, "#e2cc9c"), (1, "#d2b986")])
+            + radial("boardLight", [(0, "#f2e2bc", 0.55), (1, "#f2e2bc", 0)], 0.5, 0.35, 0.6))
     body = []
     body.append(side_column(0, left, dice))
     body.append(side_column(right, WIDTH, dice))
-    # the calm board in the middle: dark wood, barely any grain
+    # the calm board in the middle: light maple, barely any grain, so that the
+    # black captions of the menu and the score table read on it
     body.append(f'<rect x="{left}" y="{top}" width="{right - left}" height="{bottom - top}" fill="url(#boardWood)"/>')
     body.append(f'<rect x="{left}" y="{top}" width="{right - left}" height="{bottom - top}" fill="url(#boardLight)"/>')
     for i in range(14):
         y = top + 12 + i * 28 + dice.between(-4, 4)
         body.append(f'<path d="M{left} {num(y)} Q{(left + right) / 2} {num(y + dice.between(-6, 6))} {right} {num(y)}" '
-                    f'stroke="#120c08" stroke-width="1.2" fill="none" opacity="0.5"/>')
+                    f'stroke="#a88a5a" stroke-width="1.2" fill="none" opacity="0.4"/>')
     body.append(f'<rect x="{left + 1}" y="{top + 1}" width="{right - left - 2}" height="{bottom - top}" '
                 f'fill="none" stroke="#0c0806" stroke-width="3"/>')
     body.append(f'<path d="M{left - 1} {top} L{left - 1} {bottom} M{right + 1} {top} L{right + 1} {bottom}" '
                 f'stroke="#8a6a3a" stroke-width="2"/>')
-    # a light plaque behind the black caption "Obtížnost:" (label at 280, 248)
-    body.append(f'<rect x="{PLAQUE[0]}" y="{PLAQUE[1]}" width="{PLAQUE[2] - PLAQUE[0]}" height="{PLAQUE[3] - PLAQUE[1]}" '
-                'rx="6" fill="#ecd7a4" stroke="#8a6a3a" stroke-width="2"/>')
     # the two rivals, each in his column, facing the middle
     body.append(place("vodnak.svg", 10, 38, 0.91))
     body.append(place("bumbal.svg", 571, 38, 0.91))

@@ -77,5 +77,7 @@ void VirtualClock::advance(long long ms)
         due_.erase(next);
         next->clockWake();
     }
-    now_ = target;
+    // A sleeper woken on the way may have moved time on further itself.
+    if (now_ < target)
+        now_ = target;
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 // ---- helpers shared by the platform ------------------------------------------
 
@@ -109,6 +110,10 @@ FormWidget::FormWidget(TForm* form) : form_(form)
 
 void FormWidget::paintEvent(QPaintEvent* event)
 {
+    if (form_->Peer()->styleWaiting && windowHandle() && windowHandle()->isExposed()) {
+        form_->Peer()->styleWaiting = false;
+        windowHandle()->setFlags(windowFlags());
+    }
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
     for (TControl* control : form_->Controls()) {
@@ -219,21 +224,39 @@ void TForm::SetClientSize(int width, int height)
     peer_->widget->resize(width, height);
 }
 
-int TForm::Width() const { return peer_->widget->frameGeometry().width(); }
-int TForm::Height() const { return peer_->widget->frameGeometry().height(); }
+namespace {
 
+// The frame around the client area. While the window manager has not yet told
+// its size, the frame geometry can be stale: count it as no frame then.
+QSize frameOf(const QWidget* w)
+{
+    const QRect frame = w->frameGeometry();
+    return QSize(std::max(frame.width() - w->width(), 0), std::max(frame.height() - w->height(), 0));
+}
+
+} // namespace
+
+int TForm::Width() const { return peer_->widget->width() + frameOf(peer_->widget).width(); }
+int TForm::Height() const { return peer_->widget->height() + frameOf(peer_->widget).height(); }
+
+// A new outer size sets the size the window has when it is not maximised; a
+// maximised window stays maximised (Qt would restore it on a resize).
 void TForm::SetWidth(int value)
 {
     QWidget* w = peer_->widget;
-    const int frame = w->frameGeometry().width() - w->width();
-    w->resize(std::max(value - frame, 1), w->height());
+    const Qt::WindowStates state = w->windowState();
+    w->resize(std::max(value - frameOf(w).width(), 1), w->height());
+    if (state & Qt::WindowMaximized)
+        w->setWindowState(state);
 }
 
 void TForm::SetHeight(int value)
 {
     QWidget* w = peer_->widget;
-    const int frame = w->frameGeometry().height() - w->height();
-    w->resize(w->width(), std::max(value - frame, 1));
+    const Qt::WindowStates state = w->windowState();
+    w->resize(w->width(), std::max(value - frameOf(w).height(), 1));
+    if (state & Qt::WindowMaximized)
+        w->setWindowState(state);
 }
 
 TWindowState TForm::WindowState() const
@@ -261,11 +284,19 @@ void TForm::SetFormStyle(TFormStyle style)
     if (style == style_)
         return;
     style_ = style;
+    // Told to the window system directly, and only once the window is on the
+    // screen: QWidget::setWindowFlag would hide the window and show it again,
+    // and a window still being mapped would lose its maximised state. A window
+    // not yet on the screen takes the flag when it first paints.
     QWidget* w = peer_->widget;
-    const bool shown = w->isVisible();
-    w->setWindowFlag(Qt::WindowStaysOnTopHint, style == TFormStyle::StayOnTop);
-    if (shown)
-        w->show(); // changing the flag hides a shown window
+    Qt::WindowFlags flags = w->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, style == TFormStyle::StayOnTop);
+    w->overrideWindowFlags(flags);
+    QWindow* window = w->windowHandle();
+    if (window && window->isExposed())
+        window->setFlags(flags);
+    else
+        peer_->styleWaiting = true;
 }
 
 void TForm::SetColor(TColor color)

@@ -36,6 +36,7 @@ private:
 
 struct FormPeer {
     FormWidget* widget = nullptr;
+    bool styleWaiting = false; // a stay-on-top change for when the window is on the screen
 };
 
 QFont ToQFont(const TFont& font);

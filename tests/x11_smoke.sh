@@ -21,6 +21,7 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 export DISPLAY=$display
 for i in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 & wm=$!
+for i in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 
 export PULSE_RUNTIME_PATH=$work/pulse XDG_RUNTIME_DIR=$work HOME=$work
 pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-module-loading=no -n \
@@ -40,7 +41,7 @@ sleep 2
 kill -0 "$game" 2>/dev/null || { cat "$work/out"; fail "the game ended by itself"; }
 xwininfo -name "--- Vodnak 2 ---" >"$work/win" 2>/dev/null
 width=$(sed -n 's/.*Width: //p' "$work/win")
-[ "$width" -ge 1200 ] || fail "the window is not maximised (width $width)"
+[ "$width" -ge 1200 ] || { cat "$work/out"; fail "the window is not maximised (width $width)"; }
 grep -q "no sound device" "$work/out" && fail "no sound through the sound server: $(cat "$work/out")"
 pactl list short sink-inputs 2>/dev/null | grep -q . || fail "no sound is playing on the sound server"
 import -window root "$work/shot.png" 2>/dev/null || fail "no screenshot"

@@ -17,6 +17,13 @@ constexpr size_t MaxSavedStates = 1024;
 constexpr size_t MaxRegionRects = 4096;
 // Height in pixels of the fonts that ask for "the default size".
 constexpr double DefaultFontPixels = 16;
+// A clipping path of more elements than this clips to its bounds instead.
+constexpr int MaxClipPathElements = 4096;
+// How many pixels the drawing of one picture may cover in all, counted by
+// the bounds of each shape, text and bitmap within the image. A small file of
+// many records, each covering a huge picture, would otherwise keep us busy for
+// hours; past this, drawing records are skipped.
+constexpr double DrawingBudget = 2e9;
 
 bool isFinite(const QTransform& t)
 {
@@ -156,6 +163,25 @@ void MetafileCanvas::applyClip()
     painter_.setClipRegion(clipRegion());
 }
 
+QRect MetafileCanvas::pixelsOf(const QRectF& area) const
+{
+    const QRectF cut = area.normalized() & QRectF(image_.rect()).adjusted(-1, -1, 1, 1);
+    if (!std::isfinite(cut.left()) || !std::isfinite(cut.top()) || !std::isfinite(cut.width())
+        || !std::isfinite(cut.height()) || cut.isEmpty())
+        return QRect();
+    return cut.toAlignedRect();
+}
+
+bool MetafileCanvas::afford(const QRectF& area, double strokeWidth)
+{
+    const QRect pixels = pixelsOf(area.adjusted(-strokeWidth, -strokeWidth, strokeWidth, strokeWidth));
+    double cost = double(pixels.width()) * pixels.height();
+    if (strokeWidth > 0) // an outline covers about its length times its width
+        cost = std::min(cost, 2.0 * (pixels.width() + pixels.height()) * strokeWidth);
+    spent_ += cost + 1;
+    return spent_ <= DrawingBudget;
+}
+
 bool MetafileCanvas::prepare()
 {
     const QTransform t = toImage();
@@ -244,7 +270,8 @@ void MetafileCanvas::draw(const QPainterPath& path, bool fill, bool stroke)
 {
     if (path.isEmpty() || !prepare())
         return;
-    if (fill) {
+    const QRectF bounds = painter_.transform().mapRect(path.controlPointRect());
+    if (fill && afford(bounds)) {
         QPainterPath filled = path;
         filled.setFillRule(fillRule());
         fillWith(filled, dc_.brush);
@@ -254,9 +281,10 @@ void MetafileCanvas::draw(const QPainterPath& path, bool fill, bool stroke)
         QPen pen = qPen(t);
         if (pen.style() == Qt::NoPen)
             return;
+        if (!afford(bounds, pen.widthF()))
+            return;
         // A dashed outline far larger than the picture would be cut into
         // millions of dashes: draw it solid.
-        const QRectF bounds = t.mapRect(path.controlPointRect());
         if (pen.style() != Qt::SolidLine && bounds.width() + bounds.height() > 8.0 * (image_.width() + image_.height()))
             pen.setStyle(Qt::SolidLine);
         painter_.strokePath(path, pen);
@@ -474,7 +502,7 @@ void MetafileCanvas::fillRegion(const std::vector<QRectF>& rects, const GdiBrush
     QPainterPath path;
     for (const QRectF& r : rects)
         path.addRect(r.normalized());
-    if (!path.isEmpty() && prepare())
+    if (!path.isEmpty() && prepare() && afford(painter_.transform().mapRect(path.controlPointRect())))
         fillWith(path, brush);
 }
 
@@ -488,7 +516,7 @@ void MetafileCanvas::text(QPointF reference, const QString& text, unsigned optio
         painter_.fillRect(box->normalized(), dc_.bkColor);
     if (box && (options & Gdi::ETO_CLIPPED)) {
         painter_.resetTransform();
-        painter_.setClipRegion(clipRegion() & QRegion(t.mapRect(box->normalized()).toAlignedRect()));
+        painter_.setClipRegion(clipRegion() & QRegion(pixelsOf(t.mapRect(box->normalized()))));
     }
     if (text.isEmpty() || (options & Gdi::ETO_GLYPH_INDEX))
         return; // glyph numbers of a font we do not have
@@ -539,6 +567,8 @@ void MetafileCanvas::text(QPointF reference, const QString& text, unsigned optio
     QTransform placement;
     placement.translate(origin.x(), origin.y());
     placement.rotate(-gdi.escapement / 10.0);
+    if (!afford(placement.mapRect(QRectF(x, y - metrics.ascent(), width, metrics.ascent() + metrics.descent()))))
+        return;
     painter_.setTransform(placement);
     if (dc_.bkMode == Gdi::OPAQUE)
         painter_.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.ascent() + metrics.descent()), dc_.bkColor);
@@ -563,13 +593,20 @@ void MetafileCanvas::bitmap(const QRectF& destination, const QImage& image, QRec
     const QPointF b = t.map(destination.bottomRight());
     const bool flipX = (b.x() < a.x()) != (source.width() < 0);
     const bool flipY = (b.y() < a.y()) != (source.height() < 0);
-    const QRect from = source.normalized().toAlignedRect() & image.rect();
+    const QRect from = (source.normalized() & QRectF(image.rect())).toAlignedRect();
     const QRectF target = QRectF(a, b).normalized();
-    if (from.isEmpty() || target.isEmpty())
+    // Only the part of the target that lies on the image is drawn, from the
+    // matching part of the bitmap: a target far larger than the image costs nothing.
+    const QRectF visible = target & QRectF(pixelsOf(target));
+    if (from.isEmpty() || visible.isEmpty() || !afford(visible))
         return;
     QImage part = from == image.rect() ? image : image.copy(from);
     if (flipX || flipY)
         part = part.mirrored(flipX, flipY);
+    const double sx = part.width() / target.width();
+    const double sy = part.height() / target.height();
+    const QRectF partShown((visible.left() - target.left()) * sx, (visible.top() - target.top()) * sy,
+        visible.width() * sx, visible.height() * sy);
     switch (rop) {
     case Gdi::SRCAND: painter_.setCompositionMode(QPainter::CompositionMode_Multiply); break;
     case Gdi::SRCPAINT: painter_.setCompositionMode(QPainter::CompositionMode_Lighten); break;
@@ -578,14 +615,14 @@ void MetafileCanvas::bitmap(const QRectF& destination, const QImage& image, QRec
     default: break;
     }
     painter_.resetTransform();
-    painter_.drawImage(target, part);
+    painter_.drawImage(visible, part, partShown);
 }
 
 void MetafileCanvas::patBlt(const QRectF& destination, uint32_t rop)
 {
     QPainterPath path;
     path.addRect(destination.normalized());
-    if (!prepare())
+    if (!prepare() || !afford(painter_.transform().mapRect(destination)))
         return;
     if (rop == Gdi::PATCOPY)
         fillWith(path, dc_.brush);
@@ -642,8 +679,17 @@ void MetafileCanvas::selectClipPath(int mode)
     if (!isFinite(t))
         return;
     path.setFillRule(fillRule());
-    const QPolygon outline = t.map(path).toFillPolygon().toPolygon();
-    combineClip(QRegion(outline, fillRule()), mode);
+    const QPainterPath mapped = t.map(path);
+    if (mapped.elementCount() > MaxClipPathElements) {
+        combineClip(QRegion(pixelsOf(mapped.controlPointRect())), mode);
+        return;
+    }
+    // Cut to the image first: a region is built row by row, and a path far
+    // larger than the image would make one of millions of rows.
+    QPainterPath image;
+    image.addRect(QRectF(image_.rect()).adjusted(-1, -1, 1, 1));
+    const QPainterPath inside = mapped.intersected(image);
+    combineClip(QRegion(inside.toFillPolygon().toPolygon(), inside.fillRule()), mode);
 }
 
 void MetafileCanvas::combineClip(const QRegion& region, int mode)
@@ -664,14 +710,14 @@ void MetafileCanvas::intersectClip(const QRectF& box)
 {
     const QTransform t = toImage();
     if (isFinite(t))
-        combineClip(QRegion(t.mapRect(box.normalized()).toAlignedRect()), Gdi::RGN_AND);
+        combineClip(QRegion(pixelsOf(t.mapRect(box.normalized()))), Gdi::RGN_AND);
 }
 
 void MetafileCanvas::excludeClip(const QRectF& box)
 {
     const QTransform t = toImage();
     if (isFinite(t))
-        combineClip(QRegion(t.mapRect(box.normalized()).toAlignedRect()), Gdi::RGN_DIFF);
+        combineClip(QRegion(pixelsOf(t.mapRect(box.normalized()))), Gdi::RGN_DIFF);
 }
 
 void MetafileCanvas::offsetClip(QPointF offset)
@@ -694,10 +740,10 @@ void MetafileCanvas::selectClipRegion(const std::vector<QRectF>& deviceRects, in
         QRectF bounds;
         for (const QRectF& r : deviceRects)
             bounds |= r.normalized();
-        mapped = QRegion(deviceToImage_.mapRect(bounds).toAlignedRect());
+        mapped = QRegion(pixelsOf(deviceToImage_.mapRect(bounds)));
     } else {
         for (const QRectF& r : deviceRects)
-            mapped |= QRegion(deviceToImage_.mapRect(r.normalized()).toAlignedRect());
+            mapped |= QRegion(pixelsOf(deviceToImage_.mapRect(r.normalized())));
     }
     combineClip(mapped, mode);
 }

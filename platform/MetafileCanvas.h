@@ -209,6 +209,10 @@ private:
     QTransform pageTransform() const;
     QTransform toImage() const;
     QRegion clipRegion() const; // image pixels
+    // The image's pixels that an area of image coordinates touches.
+    QRect pixelsOf(const QRectF& area) const;
+    // Counts the pixels a drawing covers; false once the picture has drawn too much.
+    bool afford(const QRectF& area, double strokeWidth = 0);
     void combineClip(const QRegion& region, int mode);
     void applyClip();
     bool prepare(); // false when the mapping collapses the drawing to nothing
@@ -231,6 +235,7 @@ private:
     QPointF pixelsPerMm_;
     DcState dc_;
     std::vector<DcState> saved_;
+    double spent_ = 0; // pixels drawn, as afford() counts them
     bool pathOpen_ = false;
     QPainterPath path_; // logical units
 };

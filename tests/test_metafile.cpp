@@ -517,6 +517,33 @@ private slots:
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     }
 
+    // A region is built row by row: a clipping path a hundred thousand pixels
+    // tall must be cut to the picture first, or it takes many seconds.
+    void aClippingPathFarLargerThanThePictureIsCutToIt()
+    {
+        const QByteArray emf = Emf().mapMode(8).windowExt(1, 1).viewportExt(200, 200).record(59, {}).ellipse(-250, -250, 250, 250)
+                                   .record(60, {}).record(67, {5}).brush(1, 0, Red).select(1).noPen().rectangle(0, 0, 1, 1).bytes();
+        QElapsedTimer timer;
+        timer.start();
+        const QImage image = RenderMetafile(emf);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(image.pixel(60, 60), qRgb(255, 0, 0));
+    }
+
+    // Thousands of records that each cover a big picture: drawing stops once
+    // the picture has been covered a few hundred times over, so the last
+    // (blue) rectangle is not drawn.
+    void drawingStopsWhenAPictureKeepsCoveringItself()
+    {
+        Wmf wmf = Wmf::bare().windowExt(4096, 4096).pen(NullPen, 0, 0).select(0).brush(0, Red).brush(0, Blue).select(1);
+        for (int i = 0; i < 200; ++i)
+            wmf.rectangle(0, 0, 4096, 4096);
+        wmf.select(2).rectangle(0, 0, 4096, 4096);
+        const QImage image = RenderMetafile(wmf.bytes());
+        QCOMPARE(image.size(), QSize(4096, 4096));
+        QCOMPARE(image.pixel(2048, 2048), qRgb(255, 0, 0));
+    }
+
     void aBrokenMetafileIsNotValid_data()
     {
         QTest::addColumn<QByteArray>("metafile");

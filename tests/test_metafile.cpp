@@ -2,6 +2,7 @@
 // the pictures' sizes; broken files; the metafiles of the corpus.
 #include "Exception.h"
 #include "Metafile.h"
+#include "MetafileCanvas.h"
 #include "PictureDecoder.h"
 
 #include <QElapsedTimer>
@@ -416,7 +417,7 @@ private slots:
         QTest::addColumn<QByteArray>("metafile");
         QTest::addColumn<QRect>("area");
         QTest::newRow("wmf, top left") << Wmf::placeable(100, 100).bkMode(1).textColour(Red).font(-30, "Arial").select(0)
-                                              .textOut(10, 10, "H\xC8").bytes()
+                                              .textOut(10, 10, "HH").bytes()
                                        << QRect(9, 9, 100, 40);
         QTest::newRow("wmf, baseline") << Wmf::placeable(100, 100).bkMode(1).textColour(Red).font(-30, "Arial").select(0)
                                               .textAlign(24).textOut(10, 80, "HH").bytes()
@@ -440,6 +441,24 @@ private slots:
             for (int x = inside.left(); x <= inside.right(); ++x)
                 reddish = reddish || image.pixel(x, y) == qRgb(255, 0, 0);
         QVERIFY(reddish);
+    }
+
+    // The pictures come from Czech Windows, whose ANSI code page is 1250.
+    void ansiTextIsReadInTheCodePageOfItsCharacterSet_data()
+    {
+        QTest::addColumn<int>("charset");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("central European") << 238 << QString::fromUtf8("Vodn\u00edk \u010cesk\u00fd");
+        QTest::newRow("default") << 1 << QString::fromUtf8("Vodn\u00edk \u010cesk\u00fd");
+        QTest::newRow("western") << 0 << QString::fromUtf8("Vodn\u00edk \u00c8esk\u00fd");
+    }
+
+    void ansiTextIsReadInTheCodePageOfItsCharacterSet()
+    {
+        QFETCH(int, charset);
+        QFETCH(QString, text);
+        const QByteArray bytes("Vodn\xEDk \xC8" "esk\xFD");
+        QCOMPARE(DecodeAnsiText(bytes.constData(), static_cast<size_t>(bytes.size()), charset), text);
     }
 
     void aHatchedBrushLaysItsLinesOverTheBackgroundColourOrNothing_data()

@@ -19,11 +19,18 @@ constexpr size_t MaxRegionRects = 4096;
 constexpr double DefaultFontPixels = 16;
 // A clipping path of more elements than this clips to its bounds instead.
 constexpr int MaxClipPathElements = 4096;
-// How many pixels the drawing of one picture may cover in all, counted by
-// the bounds of each shape, text and bitmap within the image. A small file of
-// many records, each covering a huge picture, would otherwise keep us busy for
-// hours; past this, drawing records are skipped.
+// How much work the drawing of one picture may take, in pixels covered (see
+// fillCost and strokeCost). A small file of many records, each covering a huge
+// picture, or one outline of a million wide segments, would otherwise keep us
+// busy for minutes or hours; past this, drawing records are skipped.
 constexpr double DrawingBudget = 2e9;
+// What the steps that cost more than filling a pixel count, in pixels: a step
+// of scan conversion (an edge in a row), a pixel of a wide outline, a pixel of
+// a scaled bitmap, a character laid out.
+constexpr double EdgeStepCost = 16;
+constexpr double WideOutlineCost = 16;
+constexpr double BitmapPixelCost = 4;
+constexpr double CharacterCost = 4096;
 
 bool isFinite(const QTransform& t)
 {
@@ -172,14 +179,41 @@ QRect MetafileCanvas::pixelsOf(const QRectF& area) const
     return cut.toAlignedRect();
 }
 
-bool MetafileCanvas::afford(const QRectF& area, double strokeWidth)
+bool MetafileCanvas::afford(double pixels)
 {
-    const QRect pixels = pixelsOf(area.adjusted(-strokeWidth, -strokeWidth, strokeWidth, strokeWidth));
-    double cost = double(pixels.width()) * pixels.height();
-    if (strokeWidth > 0) // an outline covers about its length times its width
-        cost = std::min(cost, 2.0 * (pixels.width() + pixels.height()) * strokeWidth);
-    spent_ += cost + 1;
+    spent_ += std::isfinite(pixels) ? pixels + 1 : DrawingBudget;
     return spent_ <= DrawingBudget;
+}
+
+double MetafileCanvas::areaOf(const QRectF& area) const
+{
+    const QRect pixels = pixelsOf(area);
+    return double(pixels.width()) * pixels.height();
+}
+
+// Filling costs the pixels covered and, for the scan conversion, a step per
+// edge and row.
+double MetafileCanvas::fillCost(const QPainterPath& path, const QTransform& t) const
+{
+    const QRectF bounds = t.mapRect(path.controlPointRect());
+    return areaOf(bounds) + EdgeStepCost * path.elementCount() * std::min(bounds.height(), double(image_.height()));
+}
+
+// Stroking costs each segment's length on the picture times the pen's width;
+// a wide pen's outline is built and filled, which costs more than a thin line.
+double MetafileCanvas::strokeCost(const QPainterPath& path, const QTransform& t, double width) const
+{
+    const double longest = std::hypot(image_.width(), image_.height()) + 2 * width;
+    double cost = 0;
+    QPointF last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF p = t.map(QPointF(e.x, e.y));
+        if (!e.isMoveTo())
+            cost += std::min(QLineF(last, p).length(), longest) * width;
+        last = p;
+    }
+    return width > 1.5 ? cost * WideOutlineCost : cost;
 }
 
 bool MetafileCanvas::prepare()
@@ -270,21 +304,19 @@ void MetafileCanvas::draw(const QPainterPath& path, bool fill, bool stroke)
 {
     if (path.isEmpty() || !prepare())
         return;
-    const QRectF bounds = painter_.transform().mapRect(path.controlPointRect());
-    if (fill && afford(bounds)) {
+    const QTransform t = painter_.transform();
+    if (fill && afford(fillCost(path, t))) {
         QPainterPath filled = path;
         filled.setFillRule(fillRule());
         fillWith(filled, dc_.brush);
     }
     if (stroke) {
-        const QTransform t = painter_.transform();
         QPen pen = qPen(t);
-        if (pen.style() == Qt::NoPen)
-            return;
-        if (!afford(bounds, pen.widthF()))
+        if (pen.style() == Qt::NoPen || !afford(strokeCost(path, t, pen.widthF())))
             return;
         // A dashed outline far larger than the picture would be cut into
         // millions of dashes: draw it solid.
+        const QRectF bounds = t.mapRect(path.controlPointRect());
         if (pen.style() != Qt::SolidLine && bounds.width() + bounds.height() > 8.0 * (image_.width() + image_.height()))
             pen.setStyle(Qt::SolidLine);
         painter_.strokePath(path, pen);
@@ -502,7 +534,7 @@ void MetafileCanvas::fillRegion(const std::vector<QRectF>& rects, const GdiBrush
     QPainterPath path;
     for (const QRectF& r : rects)
         path.addRect(r.normalized());
-    if (!path.isEmpty() && prepare() && afford(painter_.transform().mapRect(path.controlPointRect())))
+    if (!path.isEmpty() && prepare() && afford(fillCost(path, painter_.transform())))
         fillWith(path, brush);
 }
 
@@ -567,11 +599,12 @@ void MetafileCanvas::text(QPointF reference, const QString& text, unsigned optio
     QTransform placement;
     placement.translate(origin.x(), origin.y());
     placement.rotate(-gdi.escapement / 10.0);
-    if (!afford(placement.mapRect(QRectF(x, y - metrics.ascent(), width, metrics.ascent() + metrics.descent()))))
+    const QRectF cell(x, y - metrics.ascent(), width, metrics.ascent() + metrics.descent());
+    if (!afford(areaOf(placement.mapRect(cell)) + CharacterCost * text.size()))
         return;
     painter_.setTransform(placement);
     if (dc_.bkMode == Gdi::OPAQUE)
-        painter_.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.ascent() + metrics.descent()), dc_.bkColor);
+        painter_.fillRect(cell, dc_.bkColor);
     painter_.setFont(font);
     painter_.setPen(dc_.textColor);
     if (spaced) {
@@ -598,7 +631,7 @@ void MetafileCanvas::bitmap(const QRectF& destination, const QImage& image, QRec
     // Only the part of the target that lies on the image is drawn, from the
     // matching part of the bitmap: a target far larger than the image costs nothing.
     const QRectF visible = target & QRectF(pixelsOf(target));
-    if (from.isEmpty() || visible.isEmpty() || !afford(visible))
+    if (from.isEmpty() || visible.isEmpty() || !afford(BitmapPixelCost * areaOf(visible)))
         return;
     QImage part = from == image.rect() ? image : image.copy(from);
     if (flipX || flipY)
@@ -622,7 +655,7 @@ void MetafileCanvas::patBlt(const QRectF& destination, uint32_t rop)
 {
     QPainterPath path;
     path.addRect(destination.normalized());
-    if (!prepare() || !afford(painter_.transform().mapRect(destination)))
+    if (!prepare() || !afford(areaOf(painter_.transform().mapRect(destination))))
         return;
     if (rop == Gdi::PATCOPY)
         fillWith(path, dc_.brush);

@@ -211,8 +211,11 @@ private:
     QRegion clipRegion() const; // image pixels
     // The image's pixels that an area of image coordinates touches.
     QRect pixelsOf(const QRectF& area) const;
-    // Counts the pixels a drawing covers; false once the picture has drawn too much.
-    bool afford(const QRectF& area, double strokeWidth = 0);
+    // Counts the work of a drawing; false once the picture has drawn too much.
+    bool afford(double pixels);
+    double areaOf(const QRectF& area) const;
+    double fillCost(const QPainterPath& path, const QTransform& t) const;
+    double strokeCost(const QPainterPath& path, const QTransform& t, double width) const;
     void combineClip(const QRegion& region, int mode);
     void applyClip();
     bool prepare(); // false when the mapping collapses the drawing to nothing

@@ -563,6 +563,33 @@ private slots:
         QCOMPARE(image.pixel(2048, 2048), qRgb(255, 0, 0));
     }
 
+    // Two hundred thousand edges criss-crossing a picture of a thousand rows:
+    // drawn, they would take many seconds and hundreds of megabytes; they are
+    // skipped.
+    void aShapeOfTooManyLongEdgesIsSkippedQuickly_data()
+    {
+        QByteArray zigzag;
+        const int count = 200000;
+        uint32_t seed = 1;
+        for (int i = 0; i < 2 * count; ++i) {
+            seed = seed * 1103515245 + 12345;
+            add16(zigzag, static_cast<int>(seed >> 16) % 1000);
+        }
+        QTest::addColumn<QByteArray>("metafile");
+        QTest::newRow("outline 4 pixels wide") << Emf(1000, 1000).record(95, {2, 0, 0, 0, 0, 0x10000, 4, 0, Red, 0, 0}).select(2)
+                                                      .record(87, {0, 0, 0, 0, count}, zigzag).bytes();
+        QTest::newRow("filled polygon") << Emf(1000, 1000).brush(1, 0, Red).select(1).noPen().record(86, {0, 0, 0, 0, count}, zigzag).bytes();
+    }
+
+    void aShapeOfTooManyLongEdgesIsSkippedQuickly()
+    {
+        QFETCH(QByteArray, metafile);
+        QElapsedTimer timer;
+        timer.start();
+        RenderMetafile(metafile);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    }
+
     void aBrokenMetafileIsNotValid_data()
     {
         QTest::addColumn<QByteArray>("metafile");

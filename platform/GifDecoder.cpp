@@ -16,18 +16,8 @@
 
 namespace {
 
+// Qt's readers refuse to allocate an image beyond this many megabytes.
 constexpr int AllocationLimitMb = 256;
-
-class AllocationLimit {
-public:
-    AllocationLimit() : old_(QImageReader::allocationLimit()) { QImageReader::setAllocationLimit(AllocationLimitMb); }
-    ~AllocationLimit() { QImageReader::setAllocationLimit(old_); }
-    AllocationLimit(const AllocationLimit&) = delete;
-    AllocationLimit& operator=(const AllocationLimit&) = delete;
-
-private:
-    int old_;
-};
 
 int u16(const QByteArray& b, qsizetype at)
 {
@@ -73,7 +63,7 @@ bool hasAcceptableFirstImage(const QByteArray& bytes)
 
 QImage decodeFirstFrame(const QByteArray& bytes)
 {
-    AllocationLimit limit;
+    QImageReader::setAllocationLimit(AllocationLimitMb);
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

@@ -21,18 +21,6 @@ namespace {
 // Qt's readers refuse to allocate an image beyond this many megabytes.
 constexpr int AllocationLimitMb = 256;
 
-// Raises Qt's allocation limit for one read and puts the old one back after.
-class AllocationLimit {
-public:
-    AllocationLimit() : old_(QImageReader::allocationLimit()) { QImageReader::setAllocationLimit(AllocationLimitMb); }
-    ~AllocationLimit() { QImageReader::setAllocationLimit(old_); }
-    AllocationLimit(const AllocationLimit&) = delete;
-    AllocationLimit& operator=(const AllocationLimit&) = delete;
-
-private:
-    int old_;
-};
-
 String lower(String s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -68,7 +56,7 @@ QImage forDisplay(const QImage& image)
 // Reads image number index of the data with Qt's reader for format; a null image when it cannot.
 QImage readWithQt(const QByteArray& bytes, const char* format, int index = 0)
 {
-    AllocationLimit limit;
+    QImageReader::setAllocationLimit(AllocationLimitMb);
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

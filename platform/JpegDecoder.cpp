@@ -10,6 +10,9 @@
 // concern the image data (an unknown JFIF revision or Adobe transform, a bad ICC
 // profile) are let through.
 //
+// A progressive file of more than MaxScans scans is refused with
+// JWRN_BOGUS_PROGRESSION's code.
+//
 // The picture's size is checked after the header and before anything of that
 // size is allocated: a file of a kilobyte may declare 64250 x 64250 pixels.
 #include "Exception.h"
@@ -27,6 +30,10 @@ namespace {
 // The most memory one picture may take: the image itself and, for a
 // progressive file, libjpeg's buffer of the whole image's coefficients.
 constexpr unsigned long long MemoryBudget = 256ull << 20;
+// A progressive file is decoded scan by scan, each scan a pass over the whole
+// image. Real files have about ten; one of thousands of tiny scans would keep
+// us busy for minutes, so past this many we give up.
+constexpr int MaxScans = 100;
 
 struct ErrorManager {
     jpeg_error_mgr pub; // first, so libjpeg's pointer to it is a pointer to us
@@ -54,6 +61,14 @@ void onMessage(j_common_ptr cinfo, int level)
 }
 
 void ignoreOutput(j_common_ptr) {}
+
+void onProgress(j_common_ptr cinfo)
+{
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > MaxScans) {
+        cinfo->err->msg_code = JWRN_BOGUS_PROGRESSION;
+        jumpBack(cinfo);
+    }
+}
 
 bool fitsBudget(const jpeg_decompress_struct& cinfo)
 {
@@ -104,6 +119,8 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
+    jpeg_progress_mgr progress;
+    progress.progress_monitor = onProgress;
     std::memset(&cinfo, 0, sizeof cinfo);
     cinfo.err = jpeg_std_error(&errors.pub);
     errors.pub.error_exit = jumpBack;
@@ -117,6 +134,7 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
     }
 
     jpeg_create_decompress(&cinfo);
+    cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, data, size);
     jpeg_read_header(&cinfo, TRUE);
     if (!fitsBudget(cinfo)) {

@@ -73,6 +73,42 @@ QByteArray writeJpeg(int width, int height, J_COLOR_SPACE space, const std::vect
     return bytes;
 }
 
+// A greyscale progressive JPEG of 1 + 2 * 63 scans: the DC, then each AC
+// coefficient on its own, first its high bits, then its last bit.
+QByteArray jpegOfManyScans()
+{
+    std::vector<jpeg_scan_info> scans{{1, {0, 0, 0, 0}, 0, 0, 0, 0}};
+    for (int k = 1; k < 64; ++k) {
+        scans.push_back({1, {0, 0, 0, 0}, k, k, 0, 1});
+        scans.push_back({1, {0, 0, 0, 0}, k, k, 1, 0});
+    }
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr errors;
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = 16;
+    cinfo.image_height = 16;
+    cinfo.input_components = 1;
+    cinfo.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    cinfo.scan_info = scans.data();
+    cinfo.num_scans = static_cast<int>(scans.size());
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(16, 128);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    const QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+    std::free(out);
+    return bytes;
+}
+
 QByteArray redBlueJpeg()
 {
     return writeJpeg(32, 16, JCS_RGB, {255, 0, 0}, {0, 0, 255});
@@ -313,6 +349,8 @@ private slots:
             << good.left(tables) + QByteArray("\x12\x34\x56", 3) + good.mid(tables) << int(JWRN_EXTRANEOUS_DATA);
         QTest::newRow("empty") << QByteArray() << int(JERR_INPUT_EMPTY);
         QTest::newRow("not a JPEG") << QByteArray("GIF89a and more") << int(JERR_NO_SOI);
+        // Each scan is a pass over the picture: thousands would take minutes.
+        QTest::newRow("127 scans") << jpegOfManyScans() << int(JWRN_BOGUS_PROGRESSION);
     }
 
     void aDamagedJpegIsAnErrorWithLibjpegsCode()

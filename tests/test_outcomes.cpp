@@ -67,14 +67,6 @@ void lastLevel(GameFixture& game, int body)
     Body = body;
 }
 
-TRadioButton* difficultyNamed(TForm1& f, const QString& caption)
-{
-    for (TRadioButton* button : {f.rbtnNepic, f.rbtnMalej, f.rbtnStredni, f.rbtnVelkej, f.rbtnNorek})
-        if (QString::fromStdString(button->Caption()) == caption)
-            return button;
-    return nullptr;
-}
-
 } // namespace
 
 class OutcomesTest : public QObject {
@@ -249,7 +241,7 @@ private slots:
         if (difficulty.isEmpty())
             f.rbtnMalej->SetChecked(false);
         else
-            difficultyNamed(f, difficulty)->SetChecked(true);
+            DifficultyNamed(f, difficulty)->SetChecked(true);
         lastLevel(game, 5);
         f.Pito3->Show();
         std::vector<Snapshot> seen;

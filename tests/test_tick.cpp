@@ -20,14 +20,6 @@ std::vector<int> lefts(TForm1& f)
     return {f.Pito1->Left(), f.Pito2->Left(), f.Pito3->Left(), f.Pito4->Left(), f.Pito5->Left()};
 }
 
-TRadioButton* difficultyNamed(TForm1& f, const QString& caption)
-{
-    for (TRadioButton* button : {f.rbtnNepic, f.rbtnMalej, f.rbtnStredni, f.rbtnVelkej, f.rbtnNorek})
-        if (QString::fromStdString(button->Caption()) == caption)
-            return button;
-    return nullptr;
-}
-
 } // namespace
 
 class TickTest : public QObject {
@@ -120,7 +112,7 @@ private slots:
         QFETCH(std::vector<int>, steps);
         GameFixture game;
         TForm1& f = game.form();
-        difficultyNamed(f, difficulty)->SetChecked(true);
+        DifficultyNamed(f, difficulty)->SetChecked(true);
         StartGame(game, true);
         Level = level;
         Cas = 10;

@@ -65,3 +65,12 @@ inline void Place(TControl* sprite, int dx, int dy)
 {
     sprite->SetBounds(FieldV() + dx, FieldT() + dy, sprite->Width(), sprite->Height());
 }
+
+// The difficulty button with this caption ("Nepíč" ... "Norek").
+inline TRadioButton* DifficultyNamed(TForm1& f, const QString& caption)
+{
+    for (TRadioButton* button : {f.rbtnNepic, f.rbtnMalej, f.rbtnStredni, f.rbtnVelkej, f.rbtnNorek})
+        if (QString::fromStdString(button->Caption()) == caption)
+            return button;
+    return nullptr;
+}

@@ -42,12 +42,12 @@ void TApplication::Initialize()
     if (!QCoreApplication::instance())
         new QApplication(argcStore, argvStore);
     QApplication::setApplicationName(QStringLiteral("vodnak2"));
-    for (const char* name : {":/resources/vodnak2.svg", ":/resources/vodnak2-48.png", ":/resources/vodnak2.ico"}) {
-        if (QFile::exists(QString::fromLatin1(name))) {
-            QApplication::setWindowIcon(QIcon(QString::fromLatin1(name)));
-            break;
-        }
-    }
+    // The program icon, 32 x 32 and 48 x 48; the window system picks the size.
+    QIcon icon;
+    for (const char* name : {":/resources/vodnak2.ico", ":/resources/vodnak2-48.png"})
+        if (QFile::exists(QString::fromLatin1(name)))
+            icon.addFile(QString::fromLatin1(name));
+    QApplication::setWindowIcon(icon);
 }
 
 int TApplication::Run()

@@ -4,6 +4,7 @@
 #include "Peers.h"
 #include "Strings.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -55,6 +56,25 @@ private slots:
         QCOMPARE(CestaPito, String(".\\img\\Pito.jpg"));
         QCOMPARE(Screen->Cursor(), crArrow);
         QVERIFY(game.settingsBytes().empty()); // reading never creates the file
+    }
+
+    void theAimingCursorAndTheIconTravelWithTheProgram()
+    {
+        GameFixture game;
+        const TCursorHandle aim = LoadCursor("CRTERC");
+        QVERIFY(aim != 0);
+        QCOMPARE(LoadCursor("no such cursor"), TCursorHandle(0));
+        Screen->SetCursors(1, aim);
+        Screen->SetCursor(1);
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->hotSpot(), QPoint(15, 15));
+        QCOMPARE(QApplication::overrideCursor()->pixmap().size(), QSize(32, 32));
+        Screen->SetCursor(crArrow);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+        QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty());
+        QVERIFY(!game.form().ImgKonec3->Picture.Empty());
+        QCOMPARE(game.form().ImgKonec3->Width(), 592);
+        QCOMPARE(game.form().ImgKonec3->Height(), 400);
     }
 
     void booleanSettingsReadEveryIntegerForm_data()

@@ -218,10 +218,23 @@ TImage::TImage(TForm* owner, const String& name)
 
 TImage::~TImage() = default;
 
+const QImage& PictureData::picture()
+{
+    if (!waitingJpeg.isEmpty()) {
+        try {
+            image = DecodeJpeg(waitingJpeg);
+        } catch (const std::exception&) {
+            image = QImage(); // its header was sound; a picture broken further on shows nothing
+        }
+        waitingJpeg.clear();
+    }
+    return image;
+}
+
 void TImage::pictureChanged()
 {
-    if (AutoSize && !data_->image.isNull())
-        SetBounds(Left(), Top(), data_->image.width(), data_->image.height());
+    if (AutoSize && !data_->empty())
+        SetBounds(Left(), Top(), data_->size().width(), data_->size().height());
     changed();
 }
 
@@ -229,6 +242,7 @@ void TPicture::LoadFromFile(const String& fileName)
 {
     QImage decoded = LoadPicture(fileName); // raises; the old picture stays then
     image_->Data()->image = std::move(decoded);
+    image_->Data()->waitingJpeg.clear();
     image_->pictureChanged();
 }
 
@@ -237,13 +251,18 @@ void TPicture::LoadFromResource(const String& resourceName)
     QFile file(":/resources/" + ToQString(resourceName));
     if (!file.open(QIODevice::ReadOnly))
         throw Exception("Resource " + resourceName + " not found");
-    image_->Data()->image = DecodeJpeg(file.readAll());
+    QByteArray bytes = file.readAll();
+    const QSize size = JpegSize(bytes); // raises for a header it cannot read
+    PictureData* data = image_->Data();
+    data->image = QImage();
+    data->waitingJpeg = std::move(bytes);
+    data->waitingSize = size;
     image_->pictureChanged();
 }
 
-int TPicture::Width() const { return image_->Data()->image.width(); }
-int TPicture::Height() const { return image_->Data()->image.height(); }
-bool TPicture::Empty() const { return image_->Data()->image.isNull(); }
+int TPicture::Width() const { return image_->Data()->size().width(); }
+int TPicture::Height() const { return image_->Data()->size().height(); }
+bool TPicture::Empty() const { return image_->Data()->empty(); }
 
 TGIFImage::TGIFImage(TForm* owner, const String& name)
     : TGraphicControl(owner, name), data_(std::make_unique<PictureData>())

@@ -180,7 +180,45 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
     return true;
 }
 
+// Reads the header only: the picture's size, or false with libjpeg's message
+// code in *code. The same rule for the jumps as above.
+bool readSize(const unsigned char* data, unsigned long size, int* width, int* height, int* code)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    std::memset(&cinfo, 0, sizeof cinfo);
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = jumpBack;
+    errors.pub.emit_message = onMessage;
+    errors.pub.output_message = ignoreOutput;
+    errors.code = 0;
+    if (setjmp(errors.jump)) {
+        *code = errors.code;
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, size);
+    jpeg_read_header(&cinfo, TRUE);
+    const bool fits = fitsBudget(cinfo);
+    *width = static_cast<int>(cinfo.image_width);
+    *height = static_cast<int>(cinfo.image_height);
+    jpeg_destroy_decompress(&cinfo);
+    if (!fits)
+        *code = JERR_IMAGE_TOO_BIG;
+    return fits;
+}
+
 } // namespace
+
+QSize JpegSize(const QByteArray& bytes)
+{
+    int width = 0, height = 0, code = 0;
+    if (!readSize(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()),
+            &width, &height, &code))
+        throw Exception(Format("JPEG error #%s", IntToStr(code)));
+    return QSize(width, height);
+}
 
 QImage DecodeJpeg(const QByteArray& bytes)
 {

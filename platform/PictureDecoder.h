@@ -25,6 +25,9 @@ QImage LoadPicture(const String& gamePath);
 
 // The same decoders on bytes in memory (used for the bonus photographs compiled into the program).
 QImage DecodeJpeg(const QByteArray& bytes); // raises "JPEG error #%d"
+// The size a JPEG's header declares, without decoding it (raises as DecodeJpeg
+// for a header it cannot read or a picture too large to decode).
+QSize JpegSize(const QByteArray& bytes);
 
 // GIF sprite load: reads GIF data whatever the extension; first frame only.
 enum class GifLoad { Loaded, Missing, Undecodable };

@@ -1,5 +1,9 @@
 // The game's two timers. Both run on the window's thread and sleep between
-// ticks; neither ever makes up lost time. Both keep ticking while a message box
+// ticks; neither ever makes up lost time. Each tick is due one interval after
+// the previous tick was due, not after the moment it woke, so a few
+// milliseconds of waking late do not add up: the frame timer keeps 20 ticks a
+// second. A tick more than a whole interval late (the thread was busy) starts
+// the count afresh from the moment it runs. Both keep ticking while a message box
 // is open; neither ticks while the error box is open.
 #pragma once
 
@@ -24,7 +28,7 @@ private:
     void sleep();
     int interval_;
     bool enabled_ = false;
-    long long last_ = 0;
+    long long last_ = 0; // when the last tick was due (or the timer switched on)
 };
 
 // The countdown timer: OnTimer every Interval ms (1000 by default).

@@ -62,14 +62,16 @@ private slots:
         if (!connectionWaiting(server, 2000))
             QSKIP("SDL has no PulseAudio driver here");
 
-        // The first request waits a moment for the device, later ones not at all.
-        QVERIFY2(firstRequest < 1000, qPrintable(QString::number(firstRequest)));
-        timer.restart();
+        // No request waits for the device; the end waits a moment at most.
+        QVERIFY2(firstRequest < 100, qPrintable(QString::number(firstRequest)));
+        QElapsedTimer later;
+        later.start();
         for (int i = 0; i < 3; ++i)
             QVERIFY(!sndPlaySound(name, SND_ASYNC));
+        QVERIFY2(later.elapsed() < 100, qPrintable(QString::number(later.elapsed())));
         QVERIFY(!SoundIsPlaying());
         StopSound();
-        QVERIFY2(timer.elapsed() < 200, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(later.elapsed() < 3000, qPrintable(QString::number(later.elapsed())));
     }
 };
 

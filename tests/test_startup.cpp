@@ -2,9 +2,11 @@
 // the layout pass, and the return to the menu.
 #include "GameFixture.h"
 #include "Peers.h"
+#include "PictureDecoder.h"
 #include "Strings.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -75,6 +77,25 @@ private slots:
         QVERIFY(!game.form().ImgKonec3->Picture.Empty());
         QCOMPARE(game.form().ImgKonec3->Width(), 592);
         QCOMPARE(game.form().ImgKonec3->Height(), 400);
+    }
+
+    void aBonusPhotographIsDecodedWhenItIsFirstShownAndShowsItsOwnPicture()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        for (TImage* end : {f.ImgKonec1, f.ImgKonec2, f.ImgKonec3, f.ImgKonec4, f.ImgKonec5})
+            QVERIFY(end->Data()->image.isNull()); // nothing decoded for the menu
+        QFile file(":/resources/bonus4.jpg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage expected = DecodeJpeg(file.readAll());
+
+        f.ImgKonec4->Show();
+        QWidget* window = WidgetOf(&f);
+        QImage shown(window->size(), QImage::Format_RGB32);
+        window->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground); // no buttons over it
+        QVERIFY(!f.ImgKonec4->Data()->image.isNull());
+        QVERIFY(f.ImgKonec3->Data()->image.isNull());
+        QCOMPARE(shown.copy(f.ImgKonec4->Left(), f.ImgKonec4->Top(), 592, 400), expected);
     }
 
     void booleanSettingsReadEveryIntegerForm_data()

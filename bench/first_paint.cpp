@@ -1,0 +1,106 @@
+// Starts a program and measures how long it takes to paint its window: the
+// wall time from exec until a picture shows in the given part of the screen,
+// and the processor time the program used until then (all its threads). It
+// watches the X screen every two milliseconds for a region that is no longer
+// of one colour, then ends the program and takes its CPU time from the
+// kernel's account of it.
+//
+//   build/first_paint <x> <y> <width> <height> <program> [arguments...]
+// prints "wall_ms cpu_ms"; exit code 1 when nothing showed within 20 s.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+double nowMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// Whether the region shows a picture: its brightness varies.
+bool pictureShows(Display* display, int x, int y, int width, int height)
+{
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height),
+        AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    double sum = 0, squares = 0;
+    const int step = 4;
+    int count = 0;
+    for (int row = 0; row < height; row += step)
+        for (int column = 0; column < width; column += step) {
+            const unsigned long pixel = XGetPixel(image, column, row);
+            const double light = double((pixel >> 16) & 0xff) + double((pixel >> 8) & 0xff) + double(pixel & 0xff);
+            sum += light;
+            squares += light * light;
+            ++count;
+        }
+    XDestroyImage(image);
+    const double mean = sum / count;
+    return std::sqrt(std::max(0.0, squares / count - mean * mean)) > 30.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: first_paint x y width height program [arguments...]\n");
+        return 2;
+    }
+    const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
+    const int width = std::atoi(argv[3]), height = std::atoi(argv[4]);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "first_paint: no X display\n");
+        return 2;
+    }
+    if (pictureShows(display, x, y, width, height)) {
+        std::fprintf(stderr, "first_paint: the region already shows a picture\n");
+        return 2;
+    }
+    const double start = nowMs();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[5], argv + 5);
+        _exit(127);
+    }
+    bool shown = false;
+    double wall = 0;
+    while (nowMs() - start < 20000) {
+        if (pictureShows(display, x, y, width, height)) {
+            wall = nowMs() - start;
+            shown = true;
+            break;
+        }
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) {
+            std::fprintf(stderr, "first_paint: the program ended first\n");
+            return 1;
+        }
+        usleep(2000);
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    rusage usage {};
+    wait4(child, &status, 0, &usage);
+    XCloseDisplay(display);
+    if (!shown)
+        return 1;
+    const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    std::printf("%.1f %.1f\n", wall, cpu);
+    return 0;
+}

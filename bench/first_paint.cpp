@@ -1,8 +1,8 @@
 // Starts a program and measures how long it takes to paint its window: the
 // wall time from exec until a picture shows in the given part of the screen,
 // and the processor time the program used until then (all its threads). It
-// watches the X screen every two milliseconds for a region that is no longer
-// of one colour, then ends the program and takes its CPU time from the
+// watches the X screen every two milliseconds until the given region shows the
+// menu picture, then ends the program and takes its CPU time from the
 // kernel's account of it.
 //
 //   build/first_paint <x> <y> <width> <height> <program> [arguments...]
@@ -10,7 +10,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -29,27 +28,27 @@ double nowMs()
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
-// Whether the region shows a picture: its brightness varies.
+// Whether the region shows the menu picture: its middle is light paper, warm
+// in colour (red well above blue), unlike a black, grey or white window.
 bool pictureShows(Display* display, int x, int y, int width, int height)
 {
     XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height),
         AllPlanes, ZPixmap);
     if (!image)
         return false;
-    double sum = 0, squares = 0;
-    const int step = 4;
+    double red = 0, blue = 0;
     int count = 0;
-    for (int row = 0; row < height; row += step)
-        for (int column = 0; column < width; column += step) {
+    for (int row = 0; row < height; row += 4)
+        for (int column = 0; column < width; column += 4) {
             const unsigned long pixel = XGetPixel(image, column, row);
-            const double light = double((pixel >> 16) & 0xff) + double((pixel >> 8) & 0xff) + double(pixel & 0xff);
-            sum += light;
-            squares += light * light;
+            red += double((pixel >> 16) & 0xff);
+            blue += double(pixel & 0xff);
             ++count;
         }
     XDestroyImage(image);
-    const double mean = sum / count;
-    return std::sqrt(std::max(0.0, squares / count - mean * mean)) > 30.0;
+    red /= count;
+    blue /= count;
+    return red > 150 && red - blue > 20;
 }
 
 } // namespace

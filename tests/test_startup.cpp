@@ -83,12 +83,17 @@ private slots:
     {
         GameFixture game;
         TForm1& f = game.form();
-        for (TImage* end : {f.ImgKonec1, f.ImgKonec2, f.ImgKonec3, f.ImgKonec4, f.ImgKonec5})
-            QVERIFY(end->Data()->image.isNull()); // nothing decoded for the menu
+        // Nothing decoded for the menu. (The fixture shows the window before the
+        // start-up pass, so ImgKonec5, shown in the design, has been painted.)
+        for (TImage* end : {f.ImgKonec1, f.ImgKonec2, f.ImgKonec3, f.ImgKonec4})
+            QVERIFY(end->Data()->image.isNull());
         QFile file(":/resources/bonus4.jpg");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QImage expected = DecodeJpeg(file.readAll());
 
+        for (TControl* control : f.Controls()) // as on the bonus screen: the picture alone
+            if (!control->IsWindowed())
+                control->Hide();
         f.ImgKonec4->Show();
         QWidget* window = WidgetOf(&f);
         QImage shown(window->size(), QImage::Format_RGB32);

@@ -73,11 +73,9 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if
 
 # Waits until the window with the title is on the screen and painted.
 wait_window() {
-    for i in $(seq 200); do
-        xwininfo -name "$1" >"$work/win" 2>/dev/null && break
-        sleep 0.05
-    done
-    sleep 1
+    "$build/first_paint" $region
+    xwininfo -name "$1" >"$work/win" 2>/dev/null
+    sleep 0.5
 }
 
 # CPU milliseconds of a process over the given seconds (all its threads, those
@@ -154,7 +152,8 @@ mem_bare=$(median <"$work/mem.bare")
 in_play() { # $1: the file for the game's figure
     start_game
     cpu_over "$app" "$play" >>"$1"
-    python3 - "$work/frames" >>"$work/ticks" <<'EOF'
+    [ -s "$work/frames" ] || echo "the game did not start: no frame ticks" >&2
+    python3 - "$work/frames" >>"$work/ticks" 2>/dev/null <<'EOF'
 import sys
 t = [int(line) for line in open(sys.argv[1]) if line.strip()]
 t = t[-200:]  # the ticks of the measured seconds and a little before
@@ -221,6 +220,13 @@ print(max(0, silences(heard, 44100) - round(own)), round(len(heard) / 44100, 1))
 EOF
 )
 stop_pulse
+
+# Figures for Python: a missing one is "nan".
+for name in start_cpu_game start_cpu_bare start_wall_game start_wall_bare mem_game mem_bare \
+    play_silent play_sound play_bare; do
+    eval "value=\${$name:-}"
+    case "$value" in ''|nan) eval "$name=\"float('nan')\"" ;; esac
+done
 
 # ---- the table ----------------------------------------------------------------
 echo "vodnak2 against a bare Qt window: $reps repetitions, $play s of play, $music s of music"

@@ -7,6 +7,8 @@
 //
 //   build/first_paint <x> <y> <width> <height> <program> [arguments...]
 // prints "wall_ms cpu_ms"; exit code 1 when nothing showed within 20 s.
+//   build/first_paint <x> <y> <width> <height>
+// only waits (up to 20 s) until the region shows the menu picture.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -55,6 +57,16 @@ bool pictureShows(Display* display, int x, int y, int width, int height)
 
 int main(int argc, char** argv)
 {
+    if (argc == 5) {
+        Display* display = XOpenDisplay(nullptr);
+        const double start = nowMs();
+        while (display && nowMs() - start < 20000) {
+            if (pictureShows(display, std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4])))
+                return 0;
+            usleep(10000);
+        }
+        return 1;
+    }
     if (argc < 6) {
         std::fprintf(stderr, "usage: first_paint x y width height program [arguments...]\n");
         return 2;

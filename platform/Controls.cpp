@@ -402,8 +402,26 @@ void TRadioButton::playerClicked()
 
 namespace {
 
+// The memo's widget takes its lines when it is shown: laying out a text costs
+// more than the rest of a control, and hidden memos (help, credits) need none
+// until the player opens them.
+class MemoWidget : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+    std::function<void()> onShow;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (onShow)
+            onShow();
+        QTextEdit::showEvent(event);
+    }
+};
+
 struct MemoPeer : ControlPeer {
     Qt::Alignment alignment = Qt::AlignLeft;
+    bool stale = false; // the widget does not show the lines yet
     QTextEdit* edit() const { return static_cast<QTextEdit*>(widget); }
 };
 
@@ -456,9 +474,10 @@ TMemo::TMemo(TForm* owner, const String& name)
     : TWinControl(owner, name), Lines([this] { linesChanged(); })
 {
     auto peer = std::make_unique<MemoPeer>();
-    auto* edit = new QTextEdit(parentWidget(owner));
+    auto* edit = new MemoWidget(parentWidget(owner));
     edit->setAcceptRichText(false);
     edit->setUndoRedoEnabled(false);
+    edit->onShow = [this] { showLines(); };
     peer->widget = edit;
     attachPeer(std::move(peer));
 }
@@ -466,6 +485,17 @@ TMemo::TMemo(TForm* owner, const String& name)
 void TMemo::linesChanged()
 {
     auto* peer = static_cast<MemoPeer*>(Peer());
+    peer->stale = true;
+    if (peer->edit()->isVisible())
+        showLines();
+}
+
+void TMemo::showLines()
+{
+    auto* peer = static_cast<MemoPeer*>(Peer());
+    if (!peer->stale)
+        return;
+    peer->stale = false;
     QString text;
     for (int i = 0; i < Lines.Count(); ++i) {
         if (i > 0)

@@ -268,6 +268,9 @@ public:
     void SetWordWrap(bool value);
     void SetBorder(bool value);
     void linesChanged();
+
+private:
+    void showLines(); // hands the lines to the widget, if it lacks them
 };
 
 class TEdit : public TWinControl {

@@ -18,6 +18,8 @@
 #include "Exception.h"
 #include "PictureDecoder.h"
 
+#include <QSysInfo>
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -155,7 +157,9 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
         cinfo.out_color_space = JCS_CMYK;
         break;
     default:
-        cinfo.out_color_space = JCS_RGB;
+        // Straight into the picture's own pixel layout (blue, green, red, padding
+        // in memory), with no pass of ours over every pixel.
+        cinfo.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_RGB;
         break;
     }
     jpeg_start_decompress(&cinfo);
@@ -168,6 +172,15 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
         cinfo.output_width * static_cast<JDIMENSION>(cinfo.output_components), 1);
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = static_cast<int>(cinfo.output_scanline);
+        if (cinfo.out_color_space == JCS_EXT_BGRX) {
+            JSAMPROW pixels = image->scanLine(y);
+            if (jpeg_read_scanlines(&cinfo, &pixels, 1) != 1) {
+                *code = JWRN_JPEG_EOF;
+                jpeg_destroy_decompress(&cinfo);
+                return false;
+            }
+            continue;
+        }
         if (jpeg_read_scanlines(&cinfo, row, 1) != 1) {
             *code = JWRN_JPEG_EOF; // only a suspending data source returns no row
             jpeg_destroy_decompress(&cinfo);

@@ -503,6 +503,10 @@ void TMemo::showLines()
         text += ToQString(Lines[i]);
     }
     QTextEdit* edit = peer->edit();
+    // Laid out at the widget's width first, then in the memo's own wrap mode:
+    // so an unwrapped memo still centres its lines in its whole width.
+    const QTextEdit::LineWrapMode wrap = edit->lineWrapMode();
+    edit->setLineWrapMode(QTextEdit::WidgetWidth);
     edit->setPlainText(text);
     QTextCursor cursor(edit->document());
     cursor.select(QTextCursor::Document);
@@ -510,6 +514,7 @@ void TMemo::showLines()
     format.setAlignment(peer->alignment);
     cursor.mergeBlockFormat(format);
     edit->moveCursor(QTextCursor::Start);
+    edit->setLineWrapMode(wrap);
 }
 
 void TMemo::SetReadOnly(bool value)

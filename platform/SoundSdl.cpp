@@ -106,6 +106,9 @@ bool openMixer(bool firstTime, String& error)
         quietAlsa();
         // Ctrl+C must stay with the program, not become an SDL quit event.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The sound thread may run at real-time priority where the system allows
+        // it (RealtimeKit on a desktop): a busy machine then makes no gaps in the music.
+        SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
         // A wave whose data stops short is broken; a wrong RIFF size alone is not.
         SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -186,15 +189,13 @@ public:
                     link_->pending.reset();
                 else
                     link_->pending = Request{ResolvePath(name), (flags & SND_LOOP) != 0, SteadyClock::now()};
+                watchForIdle();
                 return false; // not started yet
             }
         }
         halt();
-        if (stopOnly)
-            return false;
-        const bool started = play(ResolvePath(name), (flags & SND_LOOP) != 0);
         watchForIdle();
-        return started;
+        return !stopOnly && play(ResolvePath(name), (flags & SND_LOOP) != 0);
     }
 
     void start()
@@ -404,9 +405,12 @@ private:
 
     void idleCheck()
     {
-        if (!link_ || state() != DeviceState::Open)
+        if (!link_)
             return;
-        if (nowPlaying()) {
+        const DeviceState now = state();
+        if (now != DeviceState::Open && now != DeviceState::Opening)
+            return;
+        if (now == DeviceState::Opening || nowPlaying()) {
             idleTimer_->start(idleCloseMs);
             return;
         }

@@ -295,6 +295,10 @@ private slots:
         QVERIFY(!sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP)); // opening: not yet
         QVERIFY(SoundIsPlaying());
         QVERIFY(SoundDeviceOpen());
+        QVERIFY(!sndPlaySound("null", SND_ASYNC | SND_LOOP)); // a loop started as it opened ends too
+        QTRY_VERIFY_WITH_TIMEOUT(!SoundDeviceOpen(), 2000);
+        QVERIFY(!sndPlaySound(".\\snd\\hit.wav", SND_ASYNC | SND_LOOP));
+        QVERIFY(WaitForSoundDevice(2000));
         QVERIFY(sndPlaySound(".\\snd\\hit.wav", SND_ASYNC | SND_LOOP)); // open: at once
         SetSoundIdleClose(2000);
     }

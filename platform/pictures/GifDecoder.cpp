@@ -16,9 +16,6 @@
 
 namespace {
 
-// Qt's readers refuse to allocate an image beyond this many megabytes.
-constexpr int AllocationLimitMb = 256;
-
 int u16(const QByteArray& b, qsizetype at)
 {
     return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8;

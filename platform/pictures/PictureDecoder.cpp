@@ -18,15 +18,6 @@
 
 namespace {
 
-// Qt's readers refuse to allocate an image beyond this many megabytes.
-constexpr int AllocationLimitMb = 256;
-
-String lower(String s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 unsigned u16(const QByteArray& b, qsizetype at)
 {
     return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8;
@@ -146,7 +137,7 @@ QImage decodeIco(const QByteArray& bytes)
 QImage LoadPicture(const String& gamePath)
 {
     const String extension = ExtensionOf(gamePath);
-    const String kind = lower(extension);
+    const String kind = LowerAscii(extension);
     static const std::vector<String> known = {"bmp", "ico", "jpg", "jpeg", "wmf", "emf"};
     if (std::find(known.begin(), known.end(), kind) == known.end())
         throw Exception(Format("Unknown picture file extension (.%s)", extension));

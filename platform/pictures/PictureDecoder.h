@@ -32,3 +32,7 @@ GifLoad LoadGifFirstFrame(const String& gamePath, QImage& image); // never raise
 
 // Largest picture accepted in either direction.
 constexpr int MaxPictureSide = 16384;
+
+// Qt's readers refuse to allocate an image beyond this many megabytes; every
+// decoder that reads through them sets it before each read.
+constexpr int AllocationLimitMb = 256;

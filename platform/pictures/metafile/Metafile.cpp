@@ -15,9 +15,6 @@
 
 namespace {
 
-// Qt's BMP reader refuses to allocate an image beyond this many megabytes.
-constexpr int AllocationLimitMb = 256;
-
 void appendU32(QByteArray& bytes, uint32_t value)
 {
     for (int i = 0; i < 4; ++i)

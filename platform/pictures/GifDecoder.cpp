@@ -7,9 +7,7 @@
 
 #include "Paths.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 
 #include <cstdint>
 #include <exception>
@@ -58,19 +56,6 @@ bool hasAcceptableFirstImage(const QByteArray& bytes)
     return false;
 }
 
-QImage decodeFirstFrame(const QByteArray& bytes)
-{
-    QImageReader::setAllocationLimit(AllocationLimitMb);
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "gif");
-    const QImage frame = reader.read();
-    if (frame.isNull())
-        return frame;
-    return frame.convertToFormat(frame.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-}
-
 } // namespace
 
 GifLoad LoadGifFirstFrame(const String& gamePath, QImage& image)
@@ -82,7 +67,7 @@ GifLoad LoadGifFirstFrame(const String& gamePath, QImage& image)
         const QByteArray bytes = file.readAll();
         if (!hasAcceptableFirstImage(bytes))
             return GifLoad::Undecodable;
-        const QImage frame = decodeFirstFrame(bytes);
+        const QImage frame = ReadWithQt(bytes, "gif");
         if (frame.isNull())
             return GifLoad::Undecodable;
         image = frame;

@@ -18,6 +18,9 @@
 
 namespace {
 
+// Qt's readers refuse to allocate an image beyond this many megabytes.
+constexpr int AllocationLimitMb = 256;
+
 unsigned u16(const QByteArray& b, qsizetype at)
 {
     return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8;
@@ -44,21 +47,6 @@ QImage forDisplay(const QImage& image)
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
-// Reads image number index of the data with Qt's reader for format; a null image when it cannot.
-QImage readWithQt(const QByteArray& bytes, const char* format, int index = 0)
-{
-    QImageReader::setAllocationLimit(AllocationLimitMb);
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);
-    if (index > 0 && !reader.jumpToImage(index))
-        return QImage();
-    const QImage image = reader.read();
-    return image.isNull() ? image : forDisplay(image);
-}
-
 // A BMP file: "BM", then the DIB header whose size tells its layout (12 bytes:
 // OS/2 with 16-bit sizes; otherwise 32-bit width and height, the height
 // negative for rows top-down).
@@ -77,7 +65,7 @@ QImage decodeBmp(const QByteArray& bytes)
     }
     if (!acceptableSize(width, height))
         throw Exception("Bitmap image is not valid");
-    const QImage image = readWithQt(bytes, "bmp");
+    const QImage image = ReadWithQt(bytes, "bmp");
     if (image.isNull())
         throw Exception("Bitmap image is not valid");
     return image;
@@ -126,7 +114,7 @@ QImage decodeIco(const QByteArray& bytes)
             best = i;
         }
     }
-    const QImage image = readWithQt(bytes, "ico", best);
+    const QImage image = ReadWithQt(bytes, "ico", best);
     if (image.isNull())
         throw Exception("Icon image is not valid");
     return image;
@@ -155,4 +143,18 @@ QImage LoadPicture(const String& gamePath)
     if (kind == "jpg" || kind == "jpeg")
         return DecodeJpeg(bytes);
     return RenderMetafile(bytes);
+}
+
+QImage ReadWithQt(const QByteArray& bytes, const char* format, int index)
+{
+    QImageReader::setAllocationLimit(AllocationLimitMb);
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    if (index > 0 && !reader.jumpToImage(index))
+        return QImage();
+    const QImage image = reader.read();
+    return image.isNull() ? image : forDisplay(image);
 }

@@ -169,6 +169,8 @@ struct DeviceFormat {
 
 class SdlBackend : public SoundBackend {
 public:
+    // The program closes the device with StopSound; this only keeps a helper
+    // thread still running at exit from ending the process badly.
     ~SdlBackend() override { stop(); }
 
     bool request(const String& name, unsigned flags) override

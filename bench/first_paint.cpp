@@ -25,7 +25,7 @@ namespace {
 
 double nowMs()
 {
-    timespec t {};
+    timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
@@ -34,8 +34,8 @@ double nowMs()
 // in colour (red well above blue), unlike a black, grey or white window.
 bool pictureShows(Display* display, int x, int y, int width, int height)
 {
-    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height),
-        AllPlanes, ZPixmap);
+    XImage* image = XGetImage(
+        display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
     if (!image)
         return false;
     double red = 0, blue = 0;
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     }
     kill(child, SIGKILL);
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     wait4(child, &status, 0, &usage);
     XCloseDisplay(display);
     if (!shown)

@@ -32,8 +32,8 @@ class Monitor {
 public:
     explicit Monitor(const std::string& sink)
     {
-        const std::string command = "parec --raw --format=s16le --rate=44100 --channels=1 --latency-msec=2 -d "
-            + sink + ".monitor";
+        const std::string command = "parec --raw --format=s16le --rate=44100 --channels=1 --latency-msec=2 -d " + sink
+            + ".monitor";
         pipe_ = popen(command.c_str(), "r");
         if (pipe_)
             reader_ = std::thread([this] { read(); });
@@ -81,7 +81,7 @@ private:
 
     FILE* pipe_ = nullptr;
     std::thread reader_;
-    std::atomic<bool> stop_ {false};
+    std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::vector<std::pair<Clock::time_point, short>> loud_;
 };

@@ -288,7 +288,7 @@ private slots:
         QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
         StopSound();
         QVERIFY(!SoundIsPlaying());
-        StopSound(); // twice is harmless
+        StopSound();                                    // twice is harmless
         sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP); // started now or once the device is open
         QVERIFY(SoundIsPlaying());
     }

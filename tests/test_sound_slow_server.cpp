@@ -22,13 +22,12 @@ namespace {
 int listenOnLoopback(int& socketFile)
 {
     socketFile = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
+    sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
     if (socketFile < 0 || ::bind(socketFile, reinterpret_cast<sockaddr*>(&address), size) != 0
-        || ::listen(socketFile, 4) != 0
-        || ::getsockname(socketFile, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        || ::listen(socketFile, 4) != 0 || ::getsockname(socketFile, reinterpret_cast<sockaddr*>(&address), &size) != 0)
         return 0;
     return ntohs(address.sin_port);
 }
@@ -52,7 +51,7 @@ private slots:
         timer.start();
         QVERIFY(!sndPlaySound(music, SND_ASYNC | SND_LOOP)); // the device is not open yet
         QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
-        pollfd waiting {server, POLLIN, 0};
+        pollfd waiting{server, POLLIN, 0};
         if (::poll(&waiting, 1, 2000) != 1)
             QSKIP("SDL has no PulseAudio driver here");
 

@@ -21,20 +21,19 @@ namespace {
 int listenSilently(int& socketFile)
 {
     socketFile = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
+    sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
     if (socketFile < 0 || ::bind(socketFile, reinterpret_cast<sockaddr*>(&address), size) != 0
-        || ::listen(socketFile, 4) != 0
-        || ::getsockname(socketFile, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        || ::listen(socketFile, 4) != 0 || ::getsockname(socketFile, reinterpret_cast<sockaddr*>(&address), &size) != 0)
         return 0;
     return ntohs(address.sin_port);
 }
 
 bool connectionWaiting(int socketFile, int timeoutMs)
 {
-    pollfd waiting {socketFile, POLLIN, 0};
+    pollfd waiting{socketFile, POLLIN, 0};
     return ::poll(&waiting, 1, timeoutMs) == 1;
 }
 

@@ -12,7 +12,7 @@
 
 class PlatformTimer : public TObject, public ClockSleeper {
 public:
-    explicit PlatformTimer(int interval) : interval_(interval) {}
+    explicit PlatformTimer(int interval) : interval_(interval) { }
     ~PlatformTimer() override;
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool value);
@@ -34,7 +34,7 @@ private:
 // The countdown timer: OnTimer every Interval ms (1000 by default).
 class TTimer : public PlatformTimer {
 public:
-    TTimer() : PlatformTimer(1000) {}
+    TTimer() : PlatformTimer(1000) { }
     TNotifyEvent OnTimer;
 
 protected:
@@ -45,7 +45,7 @@ protected:
 // calls OnTimer once, with LagCount = elapsed ms div Interval, at least 1.
 class TDXTimer : public PlatformTimer {
 public:
-    TDXTimer() : PlatformTimer(50) {}
+    TDXTimer() : PlatformTimer(50) { }
     std::function<void(TObject* Sender, int LagCount)> OnTimer;
 
 protected:

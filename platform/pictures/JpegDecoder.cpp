@@ -62,7 +62,7 @@ void onMessage(j_common_ptr cinfo, int level)
         jumpBack(cinfo);
 }
 
-void ignoreOutput(j_common_ptr) {}
+void ignoreOutput(j_common_ptr) { }
 
 void onProgress(j_common_ptr cinfo)
 {
@@ -149,13 +149,9 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
     cinfo.mem->max_memory_to_use = static_cast<long>(MemoryBudget);
 
     switch (cinfo.jpeg_color_space) {
-    case JCS_GRAYSCALE:
-        cinfo.out_color_space = JCS_GRAYSCALE;
-        break;
+    case JCS_GRAYSCALE: cinfo.out_color_space = JCS_GRAYSCALE; break;
     case JCS_CMYK:
-    case JCS_YCCK:
-        cinfo.out_color_space = JCS_CMYK;
-        break;
+    case JCS_YCCK: cinfo.out_color_space = JCS_CMYK; break;
     default:
         // Straight into the picture's own pixel layout (blue, green, red, padding
         // in memory), with no pass of ours over every pixel.
@@ -237,8 +233,8 @@ QImage DecodeJpeg(const QByteArray& bytes)
 {
     QImage image;
     int code = 0;
-    if (!decodeInto(reinterpret_cast<const unsigned char*>(bytes.constData()),
-            static_cast<unsigned long>(bytes.size()), &image, &code))
+    if (!decodeInto(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()),
+            &image, &code))
         throw Exception(Format("JPEG error #%s", IntToStr(code)));
     return image;
 }

@@ -85,7 +85,7 @@ struct DeviceLink {
 // to standard error when there is no sound card either; the game's one line
 // says it all. SDL loads the library
 // by name, so setting its error handler here quiets the copy SDL uses.
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) { }
 
 void quietAlsa()
 {
@@ -127,8 +127,8 @@ bool openMixer(bool firstTime, String& error)
 
 bool isNullName(const String& name)
 {
-    return name.size() == 4 && (name[0] | 0x20) == 'n' && (name[1] | 0x20) == 'u'
-        && (name[2] | 0x20) == 'l' && (name[3] | 0x20) == 'l';
+    return name.size() == 4 && (name[0] | 0x20) == 'n' && (name[1] | 0x20) == 'u' && (name[2] | 0x20) == 'l'
+        && (name[3] | 0x20) == 'l';
 }
 
 // The whole file, or nothing when it cannot be read (a folder, for one).

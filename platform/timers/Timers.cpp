@@ -19,7 +19,8 @@ void logFrameTick()
     if (!log)
         return;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(log, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fprintf(
+        log, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
     std::fflush(log);
 }
 

@@ -151,7 +151,9 @@ void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
     if (peer_ && peer_->widget)
-        peer_->widget->setCursor(cursor == crArrow ? Qt::ArrowCursor : cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
+        peer_->widget->setCursor(cursor == crArrow ? Qt::ArrowCursor
+                : cursor == crCross                ? Qt::CrossCursor
+                                                   : Qt::ArrowCursor);
 }
 
 void TControl::SetFont(const TFont& font)
@@ -197,7 +199,7 @@ void TControl::changed()
     owner_->repaint(l, t, w, h);
 }
 
-void TControl::dirtyArea(int&, int&, int&, int&) const {}
+void TControl::dirtyArea(int&, int&, int&, int&) const { }
 
 // A label's text is not clipped to its box: a right-aligned one grows to the
 // left, a long one to the right, a large font below. A change repaints the box
@@ -216,8 +218,7 @@ void TLabel::dirtyArea(int& left, int& top, int& width, int& height) const
 
 // ---- pictures -----------------------------------------------------------
 
-TImage::TImage(TForm* owner, const String& name)
-    : TGraphicControl(owner, name), data_(std::make_unique<PictureData>())
+TImage::TImage(TForm* owner, const String& name) : TGraphicControl(owner, name), data_(std::make_unique<PictureData>())
 {
     attachPeer(std::make_unique<ControlPeer>());
 }
@@ -266,9 +267,18 @@ void TPicture::LoadFromResource(const String& resourceName)
     image_->pictureChanged();
 }
 
-int TPicture::Width() const { return image_->Data()->size().width(); }
-int TPicture::Height() const { return image_->Data()->size().height(); }
-bool TPicture::Empty() const { return image_->Data()->empty(); }
+int TPicture::Width() const
+{
+    return image_->Data()->size().width();
+}
+int TPicture::Height() const
+{
+    return image_->Data()->size().height();
+}
+bool TPicture::Empty() const
+{
+    return image_->Data()->empty();
+}
 
 TGIFImage::TGIFImage(TForm* owner, const String& name)
     : TGraphicControl(owner, name), data_(std::make_unique<PictureData>())
@@ -290,13 +300,15 @@ bool TGIFImage::LoadFromFile(const String& fileName)
         data_->image = QImage();
         changed();
         return false;
-    case GifLoad::Missing:
-        break;
+    case GifLoad::Missing: break;
     }
     return false;
 }
 
-bool TGIFImage::Empty() const { return data_->image.isNull(); }
+bool TGIFImage::Empty() const
+{
+    return data_->image.isNull();
+}
 
 TLabel::TLabel(TForm* owner, const String& name) : TGraphicControl(owner, name)
 {
@@ -476,8 +488,7 @@ void TStrings::SetText(const String& text)
         changed_();
 }
 
-TMemo::TMemo(TForm* owner, const String& name)
-    : TWinControl(owner, name), Lines([this] { linesChanged(); })
+TMemo::TMemo(TForm* owner, const String& name) : TWinControl(owner, name), Lines([this] { linesChanged(); })
 {
     auto peer = std::make_unique<MemoPeer>();
     auto* edit = new MemoWidget(parentWidget(owner));
@@ -532,8 +543,8 @@ void TMemo::SetAlignment(TAlignment alignment)
 {
     auto* peer = static_cast<MemoPeer*>(Peer());
     peer->alignment = alignment == TAlignment::Center ? Qt::AlignHCenter
-        : alignment == TAlignment::RightJustify   ? Qt::AlignRight
-                                                   : Qt::AlignLeft;
+        : alignment == TAlignment::RightJustify       ? Qt::AlignRight
+                                                      : Qt::AlignLeft;
     linesChanged();
 }
 

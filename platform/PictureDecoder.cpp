@@ -5,9 +5,9 @@
 #include "Exception.h"
 #include "Metafile.h"
 #include "Paths.h"
+#include "RegularFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
@@ -17,9 +17,6 @@
 #include <vector>
 
 namespace {
-
-// Qt's readers refuse to allocate an image beyond this many megabytes.
-constexpr int AllocationLimitMb = 256;
 
 String lower(String s)
 {
@@ -43,28 +40,14 @@ uint32_t u32be(const QByteArray& b, qsizetype at)
         | static_cast<uint8_t>(b[at + 2]) << 8 | static_cast<uint8_t>(b[at + 3]);
 }
 
-bool acceptableSize(long long width, long long height)
-{
-    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide;
-}
-
 QImage forDisplay(const QImage& image)
 {
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
-// Reads image number index of the data with Qt's reader for format; a null image when it cannot.
-QImage readWithQt(const QByteArray& bytes, const char* format, int index = 0)
+QImage readForDisplay(const QByteArray& bytes, const char* format, int index = 0)
 {
-    QImageReader::setAllocationLimit(AllocationLimitMb);
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);
-    if (index > 0 && !reader.jumpToImage(index))
-        return QImage();
-    const QImage image = reader.read();
+    const QImage image = ReadImageWithQt(bytes, format, index);
     return image.isNull() ? image : forDisplay(image);
 }
 
@@ -84,9 +67,9 @@ QImage decodeBmp(const QByteArray& bytes)
         width = i32(bytes, 18);
         height = std::llabs(static_cast<long long>(i32(bytes, 22)));
     }
-    if (!acceptableSize(width, height))
+    if (!PictureSizeAllowed(width, height))
         throw Exception("Bitmap image is not valid");
-    const QImage image = readWithQt(bytes, "bmp");
+    const QImage image = readForDisplay(bytes, "bmp");
     if (image.isNull())
         throw Exception("Bitmap image is not valid");
     return image;
@@ -126,7 +109,7 @@ QImage decodeIco(const QByteArray& bytes)
         const qsizetype entry = 6 + 16LL * i;
         const uint32_t offset = static_cast<uint32_t>(i32(bytes, entry + 12));
         long long width = 0, height = 0;
-        if (!iconEntrySize(bytes, offset, width, height) || !acceptableSize(width, height))
+        if (!iconEntrySize(bytes, offset, width, height) || !PictureSizeAllowed(width, height))
             throw Exception("Icon image is not valid");
         const unsigned depth = u16(bytes, entry + 6);
         if (width * height > bestArea || (width * height == bestArea && depth > bestDepth)) {
@@ -135,13 +118,44 @@ QImage decodeIco(const QByteArray& bytes)
             best = i;
         }
     }
-    const QImage image = readWithQt(bytes, "ico", best);
+    const QImage image = readForDisplay(bytes, "ico", best);
     if (image.isNull())
         throw Exception("Icon image is not valid");
     return image;
 }
 
+// What a file too large to read gives: the kind's message for broken data.
+[[noreturn]] void refuseTooLarge(const String& kind)
+{
+    if (kind == "bmp")
+        throw Exception("Bitmap image is not valid");
+    if (kind == "ico")
+        throw Exception("Icon image is not valid");
+    if (kind == "jpg" || kind == "jpeg")
+        throw Exception(Format("JPEG error #%s", IntToStr(JpegTooBigCode())));
+    throw Exception("Metafile is not valid");
+}
+
 } // namespace
+
+bool PictureSizeAllowed(long long width, long long height)
+{
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide
+        && width * height * 4 <= MaxPictureBytes;
+}
+
+QImage ReadImageWithQt(const QByteArray& bytes, const char* format, int index)
+{
+    QImageReader::setAllocationLimit(static_cast<int>(MaxPictureBytes >> 20));
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    if (index > 0 && !reader.jumpToImage(index))
+        return QImage();
+    return reader.read();
+}
 
 QImage LoadPicture(const String& gamePath)
 {
@@ -151,12 +165,21 @@ QImage LoadPicture(const String& gamePath)
     if (std::find(known.begin(), known.end(), kind) == known.end())
         throw Exception(Format("Unknown picture file extension (.%s)", extension));
 
-    QFile file(QString::fromStdString(ResolvePath(gamePath)));
-    if (!file.open(QIODevice::ReadOnly))
+    std::string content;
+    switch (ReadRegularFile(ResolvePath(gamePath), MaxPictureFileBytes, content)) {
+    case FileRead::Read:
+        break;
+    case FileRead::TooLarge:
+        refuseTooLarge(kind);
+    case FileRead::Missing:
+    case FileRead::Unreadable:
         throw Exception(Format("Cannot open file %s", gamePath));
-    const QByteArray bytes = file.readAll();
-    file.close();
+    }
+    return DecodePicture(QByteArray(content.data(), static_cast<qsizetype>(content.size())), kind);
+}
 
+QImage DecodePicture(const QByteArray& bytes, const String& kind)
+{
     if (kind == "bmp")
         return decodeBmp(bytes);
     if (kind == "ico")

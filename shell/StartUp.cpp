@@ -138,24 +138,28 @@ void TForm1::FormCreate(TObject* Sender)
     Cas = 20;
 }
 
+// The save: every key collected first, then the file replaced once, so that a
+// crash or a full disk never leaves scores without the names that go with them.
 void TForm1::FormClose()
 {
     TLabel* scores[] = {LabelSkore1, LabelSkore2, LabelSkore3, LabelSkore4, LabelSkore5};
     TLabel* names[] = {LabelSName1, LabelSName2, LabelSName3, LabelSName4, LabelSName5};
     TLabel* difficulties[] = {LabelSObtiz1, LabelSObtiz2, LabelSObtiz3, LabelSObtiz4, LabelSObtiz5};
+    std::vector<TIniFile::Entry> entries;
     for (int row = 0; row < 5; ++row)
-        IniFile->WriteString("NejlepsiSkore", Rows[row], scores[row]->Caption());
+        entries.push_back({"NejlepsiSkore", Rows[row], scores[row]->Caption()});
     for (int row = 0; row < 5; ++row)
-        IniFile->WriteString("JmenaHracu", Rows[row], names[row]->Caption());
+        entries.push_back({"JmenaHracu", Rows[row], names[row]->Caption()});
     for (int row = 0; row < 5; ++row)
-        IniFile->WriteString("Obtiznost", Rows[row], difficulties[row]->Caption());
-    IniFile->WriteBool("RychlaHra", "Hodnota", CheckBoxRR->Checked());
-    IniFile->WriteBool("Zvuk", "Hodnota", CheckBoxZvuk->Checked());
-    IniFile->WriteBool("Obtiznosti", "Nepic", rbtnNepic->Checked());
-    IniFile->WriteBool("Obtiznosti", "Malej", rbtnMalej->Checked());
-    IniFile->WriteBool("Obtiznosti", "Stredni", rbtnStredni->Checked());
-    IniFile->WriteBool("Obtiznosti", "Velkej", rbtnVelkej->Checked());
-    IniFile->WriteBool("Obtiznosti", "Norek", rbtnNorek->Checked());
+        entries.push_back({"Obtiznost", Rows[row], difficulties[row]->Caption()});
+    entries.push_back({"RychlaHra", "Hodnota", BoolText(CheckBoxRR->Checked())});
+    entries.push_back({"Zvuk", "Hodnota", BoolText(CheckBoxZvuk->Checked())});
+    entries.push_back({"Obtiznosti", "Nepic", BoolText(rbtnNepic->Checked())});
+    entries.push_back({"Obtiznosti", "Malej", BoolText(rbtnMalej->Checked())});
+    entries.push_back({"Obtiznosti", "Stredni", BoolText(rbtnStredni->Checked())});
+    entries.push_back({"Obtiznosti", "Velkej", BoolText(rbtnVelkej->Checked())});
+    entries.push_back({"Obtiznosti", "Norek", BoolText(rbtnNorek->Checked())});
+    IniFile->WriteStrings(entries);
 }
 
 void TForm1::btnZnovuClick(TObject* Sender)

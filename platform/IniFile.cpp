@@ -240,12 +240,14 @@ void removeLeftovers(const String& folder, const String& name)
         if (dot == 0 || dot == std::string_view::npos || rest.size() - dot - 1 != 6)
             continue;
         long long pid = 0;
-        bool digits = true;
         for (const char c : rest.substr(0, dot)) {
-            digits = digits && c >= '0' && c <= '9' && pid < INT_MAX;
+            if (c < '0' || c > '9' || pid > INT_MAX) {
+                pid = 0;
+                break;
+            }
             pid = pid * 10 + (c - '0');
         }
-        if (!digits || pid <= 0 || pid > INT_MAX || pid == ::getpid())
+        if (pid <= 0 || pid > INT_MAX || pid == ::getpid())
             continue;
         if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
             ::unlinkat(::dirfd(dir), entry->d_name, 0);

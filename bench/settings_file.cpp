@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -21,6 +22,12 @@ const char* const Rows[] = {"Prvni", "Druhy", "Treti", "Ctvrty", "Paty"};
 double msSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// CPU time of this process (on a busy machine the wall clock says more about the neighbours).
+double cpuMs()
+{
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 } // namespace
@@ -52,6 +59,7 @@ int main(int argc, char** argv)
     double worstStart = 0, worstSave = 0;
     for (int round = 0; round < rounds; ++round) {
         auto start = std::chrono::steady_clock::now();
+        double cpuStart = cpuMs();
         TIniFile ini(path);
         for (const char* section : {"NejlepsiSkore", "JmenaHracu", "Obtiznost"})
             for (const char* row : Rows)
@@ -63,8 +71,10 @@ int main(int argc, char** argv)
         ini.ReadBool("RychlaHra", "Hodnota", false);
         ini.ReadBool("Zvuk", "Hodnota", true);
         const double startMs = msSince(start);
+        const double startCpu = cpuMs() - cpuStart;
 
         start = std::chrono::steady_clock::now();
+        cpuStart = cpuMs();
         std::vector<TIniFile::Entry> entries;
         for (const char* section : {"NejlepsiSkore", "JmenaHracu", "Obtiznost"})
             for (const char* row : Rows)
@@ -75,7 +85,9 @@ int main(int argc, char** argv)
         entries.push_back({"Zvuk", "Hodnota", "1"});
         ini.WriteStrings(entries);
         const double saveMs = msSince(start);
-        std::printf("round %d: start-up pass reads %.1f ms, save %.1f ms\n", round + 1, startMs, saveMs);
+        const double saveCpu = cpuMs() - cpuStart;
+        std::printf("round %d: start-up pass reads %.1f ms (CPU %.1f ms), save %.1f ms (CPU %.1f ms)\n", round + 1,
+                    startMs, startCpu, saveMs, saveCpu);
         worstStart = std::max(worstStart, startMs);
         worstSave = std::max(worstSave, saveMs);
     }

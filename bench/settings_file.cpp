@@ -48,7 +48,8 @@ int main(int argc, char** argv)
             file << header;
             written += header.size();
             for (int key = 0; key < 100 && written < target; ++key) {
-                const std::string line = "Klic" + std::to_string(key) + "=nejaka hodnota " + std::to_string(key) + "\r\n";
+                const std::string line = "Klic" + std::to_string(key) + "=nejaka hodnota " + std::to_string(key)
+                    + "\r\n";
                 file << line;
                 written += line.size();
             }
@@ -87,12 +88,12 @@ int main(int argc, char** argv)
         const double saveMs = msSince(start);
         const double saveCpu = cpuMs() - cpuStart;
         std::printf("round %d: start-up pass reads %.1f ms (CPU %.1f ms), save %.1f ms (CPU %.1f ms)\n", round + 1,
-                    startMs, startCpu, saveMs, saveCpu);
+            startMs, startCpu, saveMs, saveCpu);
         worstStart = std::max(worstStart, startMs);
         worstSave = std::max(worstSave, saveMs);
     }
     std::printf("settings file of %.1f MB: start-up pass at most %.1f ms, save at most %.1f ms\n", megabytes,
-                worstStart, worstSave);
+        worstStart, worstSave);
     ::unlink(path.c_str());
     ::rmdir(folder);
     return 0;

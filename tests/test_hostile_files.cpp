@@ -125,12 +125,13 @@ ChildRun runInChild(const QStringList& arguments)
     ::close(out[1]);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(DeadlineMs);
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             ::kill(pid, SIGKILL);
             break;
         }
-        pollfd waitFor {out[0], POLLIN, 0};
+        pollfd waitFor{out[0], POLLIN, 0};
         if (::poll(&waitFor, 1, static_cast<int>(left.count())) <= 0)
             continue;
         char buffer[4096];
@@ -145,7 +146,7 @@ ChildRun runInChild(const QStringList& arguments)
     }
     ::close(out[0]);
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     ::wait4(pid, &status, 0, &usage);
     run.finished = run.finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.maxResidentKb = usage.ru_maxrss;
@@ -161,11 +162,11 @@ enum Fixture { Fifo, LinkToDevZero, Folder, TooLarge, Bytes, ReadOnlyBytes };
 QByteArray tallGif()
 {
     QByteArray gif("GIF89a");
-    gif += QByteArray("\xE8\x03\x00\x00", 4);                             // screen 1000 x 0
-    gif += QByteArray("\x80\x00\x00", 3);                                 // global colour table of 2
-    gif += QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);                     // black, white
+    gif += QByteArray("\xE8\x03\x00\x00", 4);                          // screen 1000 x 0
+    gif += QByteArray("\x80\x00\x00", 3);                              // global colour table of 2
+    gif += QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);                  // black, white
     gif += QByteArray("\x2C\x00\x00\x00\xFA\x01\x00\x10\x00\x00", 10); // frame at (0, 64000), 1 x 16
-    gif += QByteArray("\x02\x02\x44\x01\x00\x3B", 6);                     // pixel data, trailer
+    gif += QByteArray("\x02\x02\x44\x01\x00\x3B", 6);                  // pixel data, trailer
     return gif;
 }
 
@@ -190,9 +191,7 @@ class HostileFilesTest : public QObject {
             if (::symlink("/dev/zero", native.constData()) != 0)
                 return {};
             break;
-        case Folder:
-            QDir().mkpath(path);
-            break;
+        case Folder: QDir().mkpath(path); break;
         case TooLarge: {
             // A sparse file: large on paper, no disk space taken.
             const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -238,32 +237,35 @@ private slots:
         const QString unwritable = "<default>|Unable to write to @";
         const QByteArray none;
         QTest::newRow("picture: FIFO") << "picture" << int(Fifo) << "fifo.jpg" << none << 0ull << cannotOpen << none;
-        QTest::newRow("picture: FIFO named .bmp") << "picture" << int(Fifo) << "fifo.bmp" << none << 0ull << cannotOpen << none;
-        QTest::newRow("picture: link to /dev/zero") << "picture" << int(LinkToDevZero) << "nula.jpg" << none << 0ull
-                                                    << cannotOpen << none;
-        QTest::newRow("picture: folder") << "picture" << int(Folder) << "slozka.emf" << none << 0ull << cannotOpen << none;
-        QTest::newRow("picture: BMP too large") << "picture" << int(TooLarge) << "velky.bmp" << none
-                                                << qulonglong(MaxPictureFileBytes + 1) << "Bitmap image is not valid" << none;
+        QTest::newRow("picture: FIFO named .bmp")
+            << "picture" << int(Fifo) << "fifo.bmp" << none << 0ull << cannotOpen << none;
+        QTest::newRow("picture: link to /dev/zero")
+            << "picture" << int(LinkToDevZero) << "nula.jpg" << none << 0ull << cannotOpen << none;
+        QTest::newRow("picture: folder") << "picture" << int(Folder) << "slozka.emf" << none << 0ull << cannotOpen
+                                         << none;
+        QTest::newRow("picture: BMP too large")
+            << "picture" << int(TooLarge) << "velky.bmp" << none << qulonglong(MaxPictureFileBytes + 1)
+            << "Bitmap image is not valid" << none;
         QTest::newRow("picture: JPEG too large")
             << "picture" << int(TooLarge) << "velky.jpg" << none << qulonglong(MaxPictureFileBytes + 1)
             << QString::fromStdString(Format("JPEG error #%s", IntToStr(JpegTooBigCode()))) << none;
         QTest::newRow("GIF sprite: FIFO") << "gif" << int(Fifo) << "fifo.gif" << none << 0ull << "Missing" << none;
-        QTest::newRow("GIF sprite: link to /dev/zero") << "gif" << int(LinkToDevZero) << "nula.gif" << none << 0ull
-                                                       << "Missing" << none;
+        QTest::newRow("GIF sprite: link to /dev/zero")
+            << "gif" << int(LinkToDevZero) << "nula.gif" << none << 0ull << "Missing" << none;
         QTest::newRow("GIF sprite: too large") << "gif" << int(TooLarge) << "velky.gif" << none
                                                << qulonglong(MaxPictureFileBytes + 1) << "Undecodable" << none;
         QTest::newRow("GIF sprite: frame far below a screen 0 high")
             << "gif" << int(Bytes) << "vysoky.gif" << tallGif() << 0ull << "Undecodable" << none;
         QTest::newRow("sound: FIFO") << "sound" << int(Fifo) << "fifo.wav" << none << 0ull << "silent" << none;
-        QTest::newRow("sound: link to /dev/zero") << "sound" << int(LinkToDevZero) << "nula.wav" << none << 0ull
-                                                  << "silent" << none;
+        QTest::newRow("sound: link to /dev/zero")
+            << "sound" << int(LinkToDevZero) << "nula.wav" << none << 0ull << "silent" << none;
         QTest::newRow("sound: a real one plays (the rows above reach the file)")
             << "sound" << int(Bytes) << "hudba.wav" << contentOf("snd/bum.wav") << 0ull << "played" << none;
         QTest::newRow("settings: FIFO") << "settings" << int(Fifo) << "fifo.vd2" << none << 0ull << unwritable << none;
-        QTest::newRow("settings: link to /dev/zero") << "settings" << int(LinkToDevZero) << "nula.vd2" << none << 0ull
-                                                     << unwritable << none;
-        QTest::newRow("settings: folder") << "settings" << int(Folder) << "slozka.vd2" << none << 0ull << unwritable
-                                          << none;
+        QTest::newRow("settings: link to /dev/zero")
+            << "settings" << int(LinkToDevZero) << "nula.vd2" << none << 0ull << unwritable << none;
+        QTest::newRow("settings: folder")
+            << "settings" << int(Folder) << "slozka.vd2" << none << 0ull << unwritable << none;
         QTest::newRow("settings: too large") << "settings" << int(TooLarge) << "velky.vd2" << none
                                              << qulonglong(MaxSettingsFileBytes + 1) << unwritable << none;
         QTest::newRow("settings: read-only file, even for root")

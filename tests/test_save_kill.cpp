@@ -38,7 +38,8 @@ std::vector<TIniFile::Entry> table(char which)
     entries.push_back({"RychlaHra", "Hodnota", BoolText(which == 'A')});
     entries.push_back({"Zvuk", "Hodnota", BoolText(which != 'A')});
     for (const char* level : {"Nepic", "Malej", "Stredni", "Velkej", "Norek"})
-        entries.push_back({"Obtiznosti", level, BoolText(which == 'A' ? String(level) == "Malej" : String(level) == "Norek")});
+        entries.push_back(
+            {"Obtiznosti", level, BoolText(which == 'A' ? String(level) == "Malej" : String(level) == "Norek")});
     return entries;
 }
 
@@ -79,7 +80,7 @@ pid_t startSaver(const QString& path)
         ::_exit(127);
     }
     ::close(out[1]);
-    pollfd ready {out[0], POLLIN, 0};
+    pollfd ready{out[0], POLLIN, 0};
     char byte = 0;
     const bool started = ::poll(&ready, 1, 30000) == 1 && ::read(out[0], &byte, 1) == 1;
     ::close(out[0]);
@@ -125,12 +126,12 @@ private slots:
             ::kill(saver, SIGKILL);
             ::waitpid(saver, nullptr, 0);
             const QByteArray now = contentOf(path);
-            QVERIFY2(now == wholeA || now == wholeB, qPrintable(QString("kill %1 (seed %2) left:\n%3")
-                                                                    .arg(i).arg(seed).arg(QString::fromLatin1(now))));
+            QVERIFY2(now == wholeA || now == wholeB,
+                qPrintable(QString("kill %1 (seed %2) left:\n%3").arg(i).arg(seed).arg(QString::fromLatin1(now))));
             (now == wholeA ? sawA : sawB)++;
         }
-        qInfo("%d kills: %d times table A, %d times table B, %d temporary files left",
-              kills, sawA, sawB, int(entriesOf(folder.path()).size()) - 1);
+        qInfo("%d kills: %d times table A, %d times table B, %d temporary files left", kills, sawA, sawB,
+            int(entriesOf(folder.path()).size()) - 1);
 
         // One more leftover of a writer that has surely ended, should the kills
         // have left none.

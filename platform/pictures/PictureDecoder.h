@@ -23,8 +23,8 @@
 //   "JPEG error #%d"                         %d = libjpeg's message code (cinfo->err->msg_code)
 //   "Bitmap image is not valid", "Icon image is not valid", "Metafile is not valid" for bad bmp/ico/metafile data
 // Paths are game paths (".\img\level1\vodnak.jpg"): they are resolved with ResolvePath() from Paths.h.
-//   A path that names no regular file, or a file larger than MaxPictureFileBytes,
-//   gives "Cannot open file %s" / the kind's own error for data too large.
+//   A path that names no regular file gives "Cannot open file %s"; a file larger
+//   than MaxPictureFileBytes gives the kind's own error for bad data.
 QImage LoadPicture(const String& gamePath);
 
 // LoadPicture's decoders on bytes in memory; kind is the lower-case extension.
@@ -41,6 +41,11 @@ GifLoad LoadGifFirstFrame(const String& gamePath, QImage& image); // never raise
 // The same on bytes in memory: Loaded or Undecodable.
 GifLoad DecodeGifFirstFrame(const QByteArray& bytes, QImage& image);
 
+// Reads image number index of the bytes with Qt's reader for format ("bmp",
+// "ico", "gif"), under the allocation limit, as the picture control shows it; a
+// null image when it cannot. Every read through Qt's readers goes through here.
+QImage ReadWithQt(const QByteArray& bytes, const char* format, int index = 0);
+
 // Largest picture accepted in either direction, and the most memory one decoded
 // picture may take (four bytes a pixel).
 constexpr int MaxPictureSide = 16384;
@@ -49,8 +54,3 @@ constexpr long long MaxPictureBytes = 256LL << 20;
 // True when a picture of width x height may be decoded: both sides from 1 to
 // MaxPictureSide, and width * height * 4 bytes within MaxPictureBytes.
 bool PictureSizeAllowed(long long width, long long height);
-
-// Qt's reader for format on the bytes, image number index, with Qt's own
-// allocation limit set to MaxPictureBytes; a null image when it cannot. The
-// caller checks the declared size first.
-QImage ReadImageWithQt(const QByteArray& bytes, const char* format, int index = 0);

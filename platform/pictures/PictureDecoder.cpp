@@ -18,11 +18,6 @@
 
 namespace {
 
-String lower(String s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 unsigned u16(const QByteArray& b, qsizetype at)
 {
@@ -45,12 +40,6 @@ QImage forDisplay(const QImage& image)
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
-QImage readForDisplay(const QByteArray& bytes, const char* format, int index = 0)
-{
-    const QImage image = ReadImageWithQt(bytes, format, index);
-    return image.isNull() ? image : forDisplay(image);
-}
-
 // A BMP file: "BM", then the DIB header whose size tells its layout (12 bytes:
 // OS/2 with 16-bit sizes; otherwise 32-bit width and height, the height
 // negative for rows top-down).
@@ -69,7 +58,7 @@ QImage decodeBmp(const QByteArray& bytes)
     }
     if (!PictureSizeAllowed(width, height))
         throw Exception("Bitmap image is not valid");
-    const QImage image = readForDisplay(bytes, "bmp");
+    const QImage image = ReadWithQt(bytes, "bmp");
     if (image.isNull())
         throw Exception("Bitmap image is not valid");
     return image;
@@ -118,7 +107,7 @@ QImage decodeIco(const QByteArray& bytes)
             best = i;
         }
     }
-    const QImage image = readForDisplay(bytes, "ico", best);
+    const QImage image = ReadWithQt(bytes, "ico", best);
     if (image.isNull())
         throw Exception("Icon image is not valid");
     return image;
@@ -138,29 +127,10 @@ QImage decodeIco(const QByteArray& bytes)
 
 } // namespace
 
-bool PictureSizeAllowed(long long width, long long height)
-{
-    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide
-        && width * height * 4 <= MaxPictureBytes;
-}
-
-QImage ReadImageWithQt(const QByteArray& bytes, const char* format, int index)
-{
-    QImageReader::setAllocationLimit(static_cast<int>(MaxPictureBytes >> 20));
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);
-    if (index > 0 && !reader.jumpToImage(index))
-        return QImage();
-    return reader.read();
-}
-
 QImage LoadPicture(const String& gamePath)
 {
     const String extension = ExtensionOf(gamePath);
-    const String kind = lower(extension);
+    const String kind = LowerAscii(extension);
     static const std::vector<String> known = {"bmp", "ico", "jpg", "jpeg", "wmf", "emf"};
     if (std::find(known.begin(), known.end(), kind) == known.end())
         throw Exception(Format("Unknown picture file extension (.%s)", extension));
@@ -187,4 +157,24 @@ QImage DecodePicture(const QByteArray& bytes, const String& kind)
     if (kind == "jpg" || kind == "jpeg")
         return DecodeJpeg(bytes);
     return RenderMetafile(bytes);
+}
+
+bool PictureSizeAllowed(long long width, long long height)
+{
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide
+        && width * height * 4 <= MaxPictureBytes;
+}
+
+QImage ReadWithQt(const QByteArray& bytes, const char* format, int index)
+{
+    QImageReader::setAllocationLimit(static_cast<int>(MaxPictureBytes >> 20));
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    if (index > 0 && !reader.jumpToImage(index))
+        return QImage();
+    const QImage image = reader.read();
+    return image.isNull() ? image : forDisplay(image);
 }

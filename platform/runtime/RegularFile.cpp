@@ -22,10 +22,10 @@ struct Descriptor {
 FileRead ReadRegularFile(const String& path, size_t maxBytes, std::string& content)
 {
     content.clear();
-    const Descriptor file {::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (file.fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Unreadable;
-    struct stat st {};
+    struct stat st { };
     if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return FileRead::Unreadable;
     if (static_cast<unsigned long long>(st.st_size) > maxBytes)

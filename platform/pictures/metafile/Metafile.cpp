@@ -6,7 +6,6 @@
 #include "MetafileCanvas.h"
 #include "PictureDecoder.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -101,7 +100,7 @@ DibImage DecodeDib(const char* info, size_t infoSize, const char* bits, size_t b
     appendU32(file, static_cast<uint32_t>(14 + infoSize));
     file.append(info, static_cast<qsizetype>(infoSize));
     file.append(bits, static_cast<qsizetype>(bitsSize));
-    const QImage image = ReadImageWithQt(file, "bmp");
+    const QImage image = ReadWithQt(file, "bmp");
     if (!image.isNull())
         dib.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return dib;

@@ -29,7 +29,7 @@ std::vector<QCursor>& cursorTable()
 
 QString lowerResource(const String& name)
 {
-    return ToQString(name).toLower();
+    return ToQString(LowerAscii(name));
 }
 
 } // namespace

@@ -71,11 +71,10 @@ GifLoad DecodeGifFirstFrame(const QByteArray& bytes, QImage& image)
     try {
         if (!hasAcceptableFirstImage(bytes))
             return GifLoad::Undecodable;
-        const QImage frame = ReadImageWithQt(bytes, "gif");
+        const QImage frame = ReadWithQt(bytes, "gif");
         if (frame.isNull())
             return GifLoad::Undecodable;
-        image = frame.convertToFormat(frame.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                              : QImage::Format_RGB32);
+        image = frame;
         return GifLoad::Loaded;
     } catch (const std::exception&) {
         return GifLoad::Undecodable;

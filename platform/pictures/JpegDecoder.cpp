@@ -31,7 +31,7 @@ namespace {
 
 // The most memory one picture may take: the image itself and, for a
 // progressive file, libjpeg's buffer of the whole image's coefficients.
-constexpr unsigned long long MemoryBudget = 256ull << 20;
+constexpr unsigned long long MemoryBudget = MaxPictureBytes;
 // A progressive file is decoded scan by scan, each scan a pass over the whole
 // image. Real files have about ten; one of thousands of tiny scans would keep
 // us busy for minutes, so past this many we give up.
@@ -76,7 +76,7 @@ bool fitsBudget(const jpeg_decompress_struct& cinfo)
 {
     const unsigned long long w = cinfo.image_width;
     const unsigned long long h = cinfo.image_height;
-    if (w == 0 || h == 0 || w > MaxPictureSide || h > MaxPictureSide)
+    if (!PictureSizeAllowed(static_cast<long long>(w), static_cast<long long>(h)))
         return false;
     unsigned long long bytes = w * h * 4;
     if (cinfo.progressive_mode || cinfo.buffered_image)
@@ -227,6 +227,11 @@ QSize JpegSize(const QByteArray& bytes)
             &width, &height, &code))
         throw Exception(Format("JPEG error #%s", IntToStr(code)));
     return QSize(width, height);
+}
+
+int JpegTooBigCode()
+{
+    return JERR_IMAGE_TOO_BIG;
 }
 
 QImage DecodeJpeg(const QByteArray& bytes)

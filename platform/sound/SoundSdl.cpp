@@ -30,6 +30,8 @@
 // the playing has been halted, so never while it plays.
 #include "SoundSdl.h"
 
+#include "RegularFile.h"
+
 #include "Paths.h"
 
 #include <QCoreApplication>
@@ -131,19 +133,12 @@ bool isNullName(const String& name)
         && (name[3] | 0x20) == 'l';
 }
 
-// The whole file, or nothing when it cannot be read (a folder, for one).
+// The whole file, or nothing when it is no regular file, cannot be read or is
+// larger than a sound may be.
 std::string readFile(const String& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return {};
     std::string bytes;
-    char buffer[16384];
-    while (const size_t count = std::fread(buffer, 1, sizeof buffer, file))
-        bytes.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? std::string() : bytes;
+    return ReadRegularFile(path, MaxSoundFileBytes, bytes) == FileRead::Read ? bytes : std::string();
 }
 
 // SDL_mixer would also take Ogg, MP3 and others; the game plays wave files only.

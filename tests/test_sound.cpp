@@ -51,7 +51,7 @@ QByteArray longSoundOf(int ms)
     out.setByteOrder(QDataStream::LittleEndian);
     for (quint32 i = 0; i < rate * quint32(ms) / 1000; ++i)
         out << qint16((i % 400) * 10 - 2000) << qint16((i % 400) * 10 - 2000);
-    QByteArray file = waveFile(samples, quint32(samples.size()));
+    QByteArray file = WaveFile(samples, quint32(samples.size()));
     QDataStream header(&file, QIODevice::ReadWrite);
     header.setByteOrder(QDataStream::LittleEndian);
     header.device()->seek(22);

@@ -1,10 +1,29 @@
 // Vodnak 2: the program entry.
+#include "CommandLine.h"
+#include "DataFolder.h"
+#include "Paths.h"
 #include "Unit1.h"
 
-int main()
+#include <iostream>
+
+int main(int argc, char* argv[])
 {
+    const CommandLine line = ReadCommandLine(std::vector<String>(argv + 1, argv + argc));
+    if (line.action != CommandLine::Action::Play)
+        return AnswerCommandLine(line, std::cout, std::cerr);
+
+    const std::vector<String> tried = DataFolderCandidates(ExecutablePath(), VODNAK2_DATA_FROM_BIN);
+    const String dataFolder = FirstDataFolder(tried);
+    if (dataFolder.empty())
+        std::cerr << MissingDataMessage(tried) << '\n';
+
     Application->Initialize();
     Application->SetTitle("--- Vodnak 2 ---");
+    if (dataFolder.empty()) {
+        Application->ShowException(MissingDataMessage(tried));
+        return 1;
+    }
+    SetDataFolder(dataFolder);
     Application->CreateForm(Form1);
     return Application->Run();
 }

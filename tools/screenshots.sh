@@ -12,7 +12,7 @@
 #   custom.png   the player's own picture set in play
 # A whole game is played in real time (two and a half minutes): the player
 # shoots every drink as it leaves Vodnak, and lets them fly for two seconds
-# before each picture of a level. The shots are timed by the game's own clock
+# before each picture of a level. The pictures are cut down to 64 colours. The shots are timed by the game's own clock
 # (the window caption), so a rerun changes only the drinks' heights.
 #
 #   tools/screenshots.sh [folder]    (default docs/screenshots; build first)
@@ -38,7 +38,7 @@ fail() { echo "screenshots: $*" >&2; [ -s "$work/out" ] && sed 's/^/  game: /' "
 started=$SECONDS
 # The whole run must end; a game that hangs in a box nobody expected does not.
 deadline=$((SECONDS + 330))
-late() { [ "$SECONDS" -gt "$deadline" ] && fail "gave up after $((SECONDS - started)) s: $1"; }
+late() { [ "$SECONDS" -gt "$deadline" ] && { import -window root /tmp/screenshots-late.png; fail "gave up after $((SECONDS - started)) s: $1 (caption: $(caption))"; }; }
 
 # ---- an X server of our own, a fresh settings folder, no sound ---------------
 exec 3>"$work/display"
@@ -84,7 +84,7 @@ shot() {
     echo "  $1 ($((SECONDS - started)) s)"
 }
 # A click at a point of the play field.
-click() { xdotool mousemove --sync $((fx + $1)) $((fy + $2)) click 1; }
+click() { xdotool mousemove $((fx + $1)) $((fy + $2)) sleep 0.1 click 1; }
 wait_box() {
     for _ in $(seq 100); do [ -n "$(box)" ] && return 0; sleep 0.1; done
     fail "no box came: $1"
@@ -101,13 +101,20 @@ close_box() {
 caption() { xdotool getwindowname "$main" 2>/dev/null; }
 level_of() { sed -n 's/.*Level: \([0-9]*\).*/\1/p'; }
 time_of() { sed -n 's/.* \(-\{0,1\}[0-9]*\) --- Level: .*/\1/p'; }
-# One sweep of the gun: down the column where a drink comes out from under
-# Vodnak (100 px right of the field's edge), and down the column just in front
-# of Bumbal, where a drink that got through stops and pulls the mug.
-sweep=""
-for y in $(seq 12 20 412); do sweep="$sweep mousemove $((fx + 103)) $((fy + y)) click 1"; done
-for y in $(seq 12 20 412); do sweep="$sweep mousemove $((fx + 572)) $((fy + y)) click 1"; done
-shoot() { xdotool $sweep; }
+# One sweep of the gun down the column just in front of Bumbal, where a drink
+# that got through stops and pulls the mug; and one down the column where a
+# drink comes out from under Vodnak (100 px right of the field's edge).
+arrival=""; launch=""
+for y in $(seq 12 20 412); do
+    arrival="$arrival mousemove $((fx + 572)) $((fy + y)) mousedown 1 mouseup 1"
+    launch="$launch mousemove $((fx + 103)) $((fy + y)) mousedown 1 mouseup 1"
+done
+# Shooting every drink as it comes out keeps the mug at its cap, where every
+# hit puts it back to the same place; for the two seconds before a picture the
+# drinks fly free, and only one that gets through is shot, which puts the mug
+# back to that same place.
+shoot() { xdotool $arrival $launch; }
+shoot_arrivals() { xdotool $arrival; }
 
 # ---- the menu and its help --------------------------------------------------
 echo "screenshots into $out"
@@ -131,6 +138,7 @@ while :; do
     if [ -n "$(box)" ]; then
         if [ "$stories" -lt 6 ]; then
             stories=$((stories + 1))
+            echo "  story $stories ($((SECONDS - started)) s): $(caption)"
             close_box
             continue
         fi
@@ -142,11 +150,10 @@ while :; do
     case "$level:$pending" in
         # Level 1: the drink flies from the start, nobody shoots yet.
         1:level1*) [ "$left_s" -le 16 ] && { shot level1; pending=${pending#level1 }; }; sleep 0.05; continue ;;
-        # Later levels: two quiet seconds before the picture let the drinks fly out.
         4:level4*) if [ "$left_s" -le 18 ]; then shot level4; pending=${pending#level4 };
-                   elif [ "$left_s" -le 20 ]; then sleep 0.05; continue; fi ;;
+                   elif [ "$left_s" -le 20 ]; then shoot_arrivals; continue; fi ;;
         6:level6*) if [ "$left_s" -le 10 ]; then shot level6; pending=""
-                   elif [ "$left_s" -le 12 ]; then sleep 0.05; continue; fi ;;
+                   elif [ "$left_s" -le 12 ]; then shoot_arrivals; continue; fi ;;
     esac
     shoot
 done
@@ -189,7 +196,7 @@ kill "$game"; wait "$game" 2>/dev/null; game=""
 mkdir -p "$out"
 for f in "$work"/shots/*.png; do
     name=$(basename "$f")
-    pngquant --force --speed 1 --quality 60-90 --output "$work/q.png" -- "$f" || cp "$f" "$work/q.png"
+    pngquant --force --speed 1 --output "$work/q.png" 64 -- "$f" || fail "pngquant $name"
     optipng -quiet -o2 -strip all "$work/q.png" || fail "optipng $name"
     cp "$work/q.png" "$out/$name"
 done

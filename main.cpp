@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "DataFolder.h"
 #include "Paths.h"
+#include "Sound.h"
 #include "Unit1.h"
 
 #include <iostream>
@@ -24,6 +25,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     SetDataFolder(dataFolder);
+    StartSound(); // the device opens while the window is built
     Application->CreateForm(Form1);
-    return Application->Run();
+    const int result = Application->Run();
+    StopSound();
+    return result;
 }

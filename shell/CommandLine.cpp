@@ -23,17 +23,12 @@ CommandLine ReadCommandLine(const std::vector<String>& arguments)
 int AnswerCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err)
 {
     switch (line.action) {
-    case CommandLine::Action::ShowHelp:
-        out << HelpText();
-        return 0;
-    case CommandLine::Action::ShowVersion:
-        out << VersionText();
-        return 0;
+    case CommandLine::Action::ShowHelp: out << HelpText(); return 0;
+    case CommandLine::Action::ShowVersion: out << VersionText(); return 0;
     case CommandLine::Action::Refuse:
         err << "vodnak2: unknown option '" << line.refused << "'\n" << UsageLine();
         return 2;
-    case CommandLine::Action::Play:
-        break;
+    case CommandLine::Action::Play: break;
     }
     return 0;
 }

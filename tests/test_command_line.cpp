@@ -29,7 +29,8 @@ private slots:
         QTest::newRow("help before a bad one") << QStringList{"--help", "--bad"} << A::ShowHelp << "";
         QTest::newRow("bad one before help") << QStringList{"--bad", "--help"} << A::Refuse << "--bad";
         QTest::newRow("a prefix is not the option") << QStringList{"--vers"} << A::Refuse << "--vers";
-        QTest::newRow("Qt's own options are not taken") << QStringList{"-platform", "offscreen"} << A::Refuse << "-platform";
+        QTest::newRow("Qt's own options are not taken")
+            << QStringList{"-platform", "offscreen"} << A::Refuse << "-platform";
     }
 
     void theFirstArgumentThatDecidesWins()
@@ -66,7 +67,9 @@ private slots:
             QCOMPARE(out.str(), c.out);
             QCOMPARE(err.str(), c.err);
         }
-        QVERIFY(QRegularExpression("^vodnak2 \\d+\\.\\d+\\.\\d+\n$").match(QString::fromStdString(VersionText())).hasMatch());
+        QVERIFY(QRegularExpression("^vodnak2 \\d+\\.\\d+\\.\\d+\n$")
+                    .match(QString::fromStdString(VersionText()))
+                    .hasMatch());
         const String help = HelpText();
         QVERIFY(help.rfind(usage, 0) == 0);
         for (const char* needed : {"--help", "--version", "F1", "Esc", "Default.vd2"})

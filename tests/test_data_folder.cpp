@@ -39,34 +39,36 @@ class DataFolderTest : public QObject {
 private slots:
     void theDataFolderIsFoundFromWhereTheProgramLies_data()
     {
-        QTest::addColumn<QString>("program");          // relative to a fresh folder
-        QTest::addColumn<QString>("dataFromBin");      // as the build computed it
-        QTest::addColumn<QStringList>("dataFolders");  // folders given img/ and snd/
-        QTest::addColumn<QString>("buildNote");        // text of the note beside the program ("": none)
-        QTest::addColumn<QStringList>("tried");        // the candidates, in order
-        QTest::addColumn<QString>("found");            // "" when none holds the data
+        QTest::addColumn<QString>("program");         // relative to a fresh folder
+        QTest::addColumn<QString>("dataFromBin");     // as the build computed it
+        QTest::addColumn<QStringList>("dataFolders"); // folders given img/ and snd/
+        QTest::addColumn<QString>("buildNote");       // text of the note beside the program ("": none)
+        QTest::addColumn<QStringList>("tried");       // the candidates, in order
+        QTest::addColumn<QString>("found");           // "" when none holds the data
 
-        QTest::newRow("installed prefix")
-            << "usr/bin/vodnak2" << "../share/vodnak2" << QStringList{"usr/share/vodnak2"} << ""
-            << QStringList{"usr/share/vodnak2"} << "usr/share/vodnak2";
+        QTest::newRow("installed prefix") << "usr/bin/vodnak2"
+                                          << "../share/vodnak2" << QStringList{"usr/share/vodnak2"} << ""
+                                          << QStringList{"usr/share/vodnak2"} << "usr/share/vodnak2";
         QTest::newRow("prefix moved elsewhere")
-            << "home/ja/hry/bin/vodnak2" << "../share/vodnak2" << QStringList{"home/ja/hry/share/vodnak2"} << ""
+            << "home/ja/hry/bin/vodnak2"
+            << "../share/vodnak2" << QStringList{"home/ja/hry/share/vodnak2"} << ""
             << QStringList{"home/ja/hry/share/vodnak2"} << "home/ja/hry/share/vodnak2";
-        QTest::newRow("games layout")
-            << "usr/games/vodnak2" << "../share/games/vodnak2" << QStringList{"usr/share/games/vodnak2"} << ""
-            << QStringList{"usr/share/games/vodnak2"} << "usr/share/games/vodnak2";
-        QTest::newRow("build folder")
-            << "src/build/vodnak2" << "../share/vodnak2" << QStringList{"src"} << "@/src\n"
-            << QStringList{"src/share/vodnak2", "src"} << "src";
+        QTest::newRow("games layout") << "usr/games/vodnak2"
+                                      << "../share/games/vodnak2" << QStringList{"usr/share/games/vodnak2"} << ""
+                                      << QStringList{"usr/share/games/vodnak2"} << "usr/share/games/vodnak2";
+        QTest::newRow("build folder") << "src/build/vodnak2"
+                                      << "../share/vodnak2" << QStringList{"src"} << "@/src\n"
+                                      << QStringList{"src/share/vodnak2", "src"} << "src";
         QTest::newRow("installed data wins over the build note")
-            << "p/bin/vodnak2" << "../share/vodnak2" << QStringList{"p/share/vodnak2", "src"} << "@/src"
+            << "p/bin/vodnak2"
+            << "../share/vodnak2" << QStringList{"p/share/vodnak2", "src"} << "@/src"
             << QStringList{"p/share/vodnak2", "src"} << "p/share/vodnak2";
-        QTest::newRow("none found")
-            << "opt/x/bin/vodnak2" << "../share/vodnak2" << QStringList{} << ""
-            << QStringList{"opt/x/share/vodnak2"} << "";
+        QTest::newRow("none found") << "opt/x/bin/vodnak2"
+                                    << "../share/vodnak2" << QStringList{} << "" << QStringList{"opt/x/share/vodnak2"}
+                                    << "";
         QTest::newRow("build note naming a folder without data")
-            << "b/vodnak2" << "../share/vodnak2" << QStringList{} << "@/gone"
-            << QStringList{"share/vodnak2", "gone"} << "";
+            << "b/vodnak2"
+            << "../share/vodnak2" << QStringList{} << "@/gone" << QStringList{"share/vodnak2", "gone"} << "";
     }
 
     void theDataFolderIsFoundFromWhereTheProgramLies()

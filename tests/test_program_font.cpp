@@ -41,8 +41,9 @@ int main(int argc, char* argv[])
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-               "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n  <cachedir>"
+    file.write(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+        "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n  <cachedir>"
         + dir.path().toUtf8() + "/cache</cachedir>\n</fontconfig>\n");
     file.close();
     qputenv("FONTCONFIG_FILE", config.toUtf8());

@@ -31,7 +31,7 @@ std::vector<QCursor>& cursorTable()
 
 QString lowerResource(const String& name)
 {
-    return ToQString(name).toLower();
+    return ToQString(LowerAscii(name));
 }
 
 } // namespace

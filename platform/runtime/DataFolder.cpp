@@ -46,7 +46,7 @@ String joined(const String& folder, const String& relative)
 
 bool isFolder(const String& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 

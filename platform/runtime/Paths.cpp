@@ -10,15 +10,9 @@ namespace {
 
 String dataFolder;
 
-String lower(String s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 bool exists(const String& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.c_str(), &st) == 0;
 }
 
@@ -33,10 +27,10 @@ bool findEntry(const String& folder, const String& name, String& found)
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return false;
-    const String wanted = lower(name);
+    const String wanted = LowerAscii(name);
     bool ok = false;
     while (dirent* entry = ::readdir(dir)) {
-        if (lower(entry->d_name) == wanted) {
+        if (LowerAscii(entry->d_name) == wanted) {
             found = entry->d_name;
             ok = true;
             break;

@@ -19,7 +19,7 @@ namespace {
 
 double cpuSeconds()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     std::printf("median interval:  %.2f ms\n", sorted[sorted.size() / 2]);
     std::printf("worst interval:   %.2f ms\n", sorted.back());
     std::printf("ticks with lag>1: %ld\n", lagged);
-    std::printf("CPU time:         %.2f ms per second (%.3f %% of one core)\n", 1000.0 * cpu / wall,
-                100.0 * cpu / wall);
+    std::printf(
+        "CPU time:         %.2f ms per second (%.3f %% of one core)\n", 1000.0 * cpu / wall, 100.0 * cpu / wall);
     return 0;
 }

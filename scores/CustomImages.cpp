@@ -1,5 +1,6 @@
 // The player's own pictures: the path panel and "Nahrát", which puts the five
 // typed paths into force for the rest of the run and saves them.
+#include "Application.h"
 #include "GameState.h"
 #include "ScoreTable.h"
 #include "Unit1.h"
@@ -22,6 +23,10 @@ void TForm1::btnVlastniClick(TObject*)
 
 // The paths are taken exactly as typed; the loaders decide what works. A
 // picture that fails is reported by the rebuild of the menu, which goes on.
+// The five paths are saved together in one write. A path with characters the
+// settings file (Windows-1250) cannot hold would come back mangled at the next
+// start, so it is used for this run only: the file keeps the path it had, and
+// the player is told.
 void TForm1::btnNahratClick(TObject* Sender)
 {
     VlastniObrazky = true;
@@ -31,11 +36,28 @@ void TForm1::btnNahratClick(TObject* Sender)
     CestaPozadi = PozadiEdit->Text();
     CestaTuplak = TuplakEdit->Text();
 
-    IniFile->WriteString("CestyKObrazkum", "Vodnak", VodnakEdit->Text());
-    IniFile->WriteString("CestyKObrazkum", "Bumbal", BumbalEdit->Text());
-    IniFile->WriteString("CestyKObrazkum", "Pito", PitoEdit->Text());
-    IniFile->WriteString("CestyKObrazkum", "Pozadi", PozadiEdit->Text());
-    IniFile->WriteString("CestyKObrazkum", "Tuplak", TuplakEdit->Text());
+    const std::pair<const char*, TEdit*> paths[] = {
+        {"Vodnak", VodnakEdit}, {"Bumbal", BumbalEdit}, {"Pito", PitoEdit}, {"Pozadi", PozadiEdit}, {"Tuplak", TuplakEdit}};
+    std::vector<TIniFile::Entry> entries;
+    std::vector<String> unkept;
+    for (const auto& [key, edit] : paths) {
+        if (FitsWin1250(edit->Text()))
+            entries.push_back({"CestyKObrazkum", key, edit->Text()});
+        else
+            unkept.push_back(edit->Text());
+    }
+    IniFile->WriteStrings(entries);
+    if (!unkept.empty()) {
+        String list;
+        for (const String& path : unkept)
+            list += "\r" + path;
+        ShowMessage(Format(unkept.size() == 1
+                               ? "Tuhle cestu si hra nezapamatuje, má v sobě znaky, které se do nastavení nevejdou:%s\r"
+                                 "Obrázek odtud platí jen do konce hry. Příště se načte cesta, co tam byla předtím."
+                               : "Tyhle cesty si hra nezapamatuje, mají v sobě znaky, které se do nastavení nevejdou:%s\r"
+                                 "Obrázky odtud platí jen do konce hry. Příště se načtou cesty, co tam byly předtím.",
+                           list));
+    }
 
     FormCreate(Sender);
 }

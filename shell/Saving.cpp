@@ -1,22 +1,28 @@
 // Saving: the top five, the quick-game and sound boxes and the chosen
-// difficulty go to the settings file, in this order.
+// difficulty go to the settings file, in this order. Every key is collected
+// first and the file replaced once, so that a crash or a full disk never leaves
+// scores without the names that go with them.
 #include "GameState.h"
 #include "ScoreTable.h"
 #include "Unit1.h"
 
+#include <vector>
+
 void TForm1::FormClose()
 {
+    std::vector<TIniFile::Entry> entries;
     for (int row = 0; row < ScoreTableRows; ++row)
-        IniFile->WriteString("NejlepsiSkore", ScoreTableKeys[row], (this->*ScoreLabels[row])->Caption());
+        entries.push_back({"NejlepsiSkore", ScoreTableKeys[row], (this->*ScoreLabels[row])->Caption()});
     for (int row = 0; row < ScoreTableRows; ++row)
-        IniFile->WriteString("JmenaHracu", ScoreTableKeys[row], (this->*NameLabels[row])->Caption());
+        entries.push_back({"JmenaHracu", ScoreTableKeys[row], (this->*NameLabels[row])->Caption()});
     for (int row = 0; row < ScoreTableRows; ++row)
-        IniFile->WriteString("Obtiznost", ScoreTableKeys[row], (this->*DifficultyLabels[row])->Caption());
-    IniFile->WriteBool("RychlaHra", "Hodnota", CheckBoxRR->Checked());
-    IniFile->WriteBool("Zvuk", "Hodnota", CheckBoxZvuk->Checked());
-    IniFile->WriteBool("Obtiznosti", "Nepic", rbtnNepic->Checked());
-    IniFile->WriteBool("Obtiznosti", "Malej", rbtnMalej->Checked());
-    IniFile->WriteBool("Obtiznosti", "Stredni", rbtnStredni->Checked());
-    IniFile->WriteBool("Obtiznosti", "Velkej", rbtnVelkej->Checked());
-    IniFile->WriteBool("Obtiznosti", "Norek", rbtnNorek->Checked());
+        entries.push_back({"Obtiznost", ScoreTableKeys[row], (this->*DifficultyLabels[row])->Caption()});
+    entries.push_back({"RychlaHra", "Hodnota", BoolText(CheckBoxRR->Checked())});
+    entries.push_back({"Zvuk", "Hodnota", BoolText(CheckBoxZvuk->Checked())});
+    entries.push_back({"Obtiznosti", "Nepic", BoolText(rbtnNepic->Checked())});
+    entries.push_back({"Obtiznosti", "Malej", BoolText(rbtnMalej->Checked())});
+    entries.push_back({"Obtiznosti", "Stredni", BoolText(rbtnStredni->Checked())});
+    entries.push_back({"Obtiznosti", "Velkej", BoolText(rbtnVelkej->Checked())});
+    entries.push_back({"Obtiznosti", "Norek", BoolText(rbtnNorek->Checked())});
+    IniFile->WriteStrings(entries);
 }

@@ -165,6 +165,33 @@ private slots:
         QVERIFY(form.Vodnak->Data()->image == standardVillain);
     }
 
+    // The settings file is Windows-1250: a path with a character it cannot hold
+    // would be saved mangled and fail at every later start.
+    void aPathTheSettingsFileCannotHoldIsUsedForThisRunAndNotSaved()
+    {
+        const std::string previous = "[CestyKObrazkum]\r\nVodnak=./img/vlastni/vodnak.jpg\r\n";
+        GameFixture fixture(1024, 768, previous);
+        TForm1& form = fixture.form();
+        QTemporaryDir pictures;
+        const String villain = pictures.path().toStdString() + "/vodník-жаба.jpg";
+        QVERIFY(QFile::copy("img/vlastni/bumbal.jpg", QString::fromStdString(villain)));
+        form.VodnakEdit->SetText(villain);
+
+        openPathPanelAndLoad(form);
+
+        QCOMPARE(CestaVodnak, villain);
+        QVERIFY(form.Vodnak->Data()->image == pictureFrom(form, villain));
+        QVERIFY(fixture.dialogs.errors().empty());
+        QCOMPARE(fixture.dialogs.messages(),
+                 std::vector<String>{"Tuhle cestu si hra nezapamatuje, má v sobě znaky, které se do nastavení nevejdou:\r"
+                                     + villain + "\rObrázek odtud platí jen do konce hry. Příště se načte cesta, co tam byla předtím."});
+        const ExampleSet set;
+        QCOMPARE(fixture.settingsBytes(), previous + "Bumbal=" + set.bumbal + "\r\n"
+                                                     "Pito=" + set.pito + "\r\n"
+                                                     "Pozadi=" + set.pozadi + "\r\n"
+                                                     "Tuplak=" + set.tuplak + "\r\n");
+    }
+
     void theCustomSetStaysThroughAllSixLevelsAndTheNextGame()
     {
         GameFixture fixture;

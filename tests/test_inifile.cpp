@@ -212,6 +212,8 @@ private slots:
         QTest::newRow("CRLF") << QByteArray("[A]\r\nk1=1\r\nk2=pr\xE1zdno\r\n");
         QTest::newRow("LF only") << QByteArray("[A]\nk1=1\nk2=pr\xE1zdno\n");
         QTest::newRow("no final line end") << QByteArray("[A]\r\nk1=1\r\nk2=pr\xE1zdno");
+        QTest::newRow("CR only") << QByteArray("[A]\rk1=1\rk2=pr\xE1zdno\r");
+        QTest::newRow("mixed") << QByteArray("[A]\rk1=1\r\n\nk2=pr\xE1zdno\n");
         QTest::newRow("UTF-8 byte order mark") << QByteArray("\xEF\xBB\xBF[A]\r\nk1=1\r\nk2=pr\xE1zdno\r\n");
     }
 
@@ -346,17 +348,34 @@ private slots:
         QCOMPARE(bytesOf(settingsFile()), after);
     }
 
-    void everyReadSeesTheFileAsItIsNow()
+    // The start-up pass makes a new object each time: one read of the file per pass.
+    void anObjectReadsTheFileOnceANewOneSeesItAsItIsNow()
     {
-        TIniFile ini("Default.vd2");
-        TIniFile other("Default.vd2");
-        ini.WriteString("A", "k", "1");
-        other.WriteString("A", "k", "2");
-        QCOMPARE(ini.ReadString("A", "k", "-"), String("2"));
-        putBytes(settingsFile(), "[A]\r\nk=3\r\n");
-        QCOMPARE(ini.ReadString("A", "k", "-"), String("3"));
+        TIniFile ini = givenFile("[A]\r\nk=1\r\n");
+        QCOMPARE(ini.ReadString("A", "k", "-"), String("1"));
+        putBytes(settingsFile(), "[A]\r\nk=2\r\n");
+        QCOMPARE(ini.ReadString("A", "k", "-"), String("1"));
+        QCOMPARE(TIniFile("Default.vd2").ReadString("A", "k", "-"), String("2"));
+        ini.WriteString("A", "m", "3"); // written from what this object read
+        QCOMPARE(bytesOf(settingsFile()), QByteArray("[A]\r\nk=1\r\nm=3\r\n"));
+        QCOMPARE(ini.ReadString("A", "m", "-"), String("3"));
         QVERIFY(QFile::remove(settingsFile()));
-        QCOMPARE(ini.ReadString("A", "k", "-"), String("-"));
+        QCOMPARE(TIniFile("Default.vd2").ReadString("A", "k", "-"), String("-"));
+    }
+
+    void manyKeysAreWrittenWithOneReplacementOrNotAtAll()
+    {
+        TIniFile ini = givenFile("[A]\r\nk=1\r\n");
+        ini.WriteStrings({{"A", "k", "2"}, {"B", "m", "ž"}, {"A", "n", "4"}, {"a", "K", "5"}});
+        QCOMPARE(bytesOf(settingsFile()), QByteArray("[A]\r\nk=5\r\nn=4\r\n[B]\r\nm=\x9E\r\n"));
+
+        // A failed write changes neither the file nor what the object holds.
+        const QByteArray before = bytesOf(settingsFile());
+        QVERIFY(QFile::setPermissions(settingsFile(), QFile::ReadOwner));
+        QVERIFY_THROWS_EXCEPTION(Exception, ini.WriteStrings({{"A", "k", "9"}, {"C", "x", "1"}}));
+        QCOMPARE(bytesOf(settingsFile()), before);
+        QCOMPARE(ini.ReadString("A", "k", "-"), String("5"));
+        QCOMPARE(ini.ReadString("C", "x", "-"), String("-"));
     }
 
     void aFailedWriteRaisesAndLeavesEverythingAsItWas_data()

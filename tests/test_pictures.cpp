@@ -554,7 +554,7 @@ private slots:
         }
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
         if (!image.isNull()) {
-            QVERIFY(image.width() <= MaxPictureSide && image.height() <= MaxPictureSide);
+            QVERIFY(PictureSizeAllowed(image.width(), image.height()));
             QVERIFY(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied);
         }
         if (expected == "JPEG error")

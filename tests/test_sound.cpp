@@ -41,6 +41,24 @@ QByteArray soundOf(int ms)
     return WaveFile(samples, quint32(samples.size()));
 }
 
+// A sound short in time but long in bytes (192 kHz stereo), so that it is
+// played the way the menu music is: streamed.
+QByteArray longSoundOf(int ms)
+{
+    const quint32 rate = 192000;
+    QByteArray samples;
+    QDataStream out(&samples, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    for (quint32 i = 0; i < rate * quint32(ms) / 1000; ++i)
+        out << qint16((i % 400) * 10 - 2000) << qint16((i % 400) * 10 - 2000);
+    QByteArray file = waveFile(samples, quint32(samples.size()));
+    QDataStream header(&file, QIODevice::ReadWrite);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header.device()->seek(22);
+    header << quint16(2) << rate << quint32(rate * 4) << quint16(4);
+    return file;
+}
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -64,8 +82,12 @@ private slots:
         QVERIFY(QDir(folder.path()).mkdir("Snd"));
         writeFile(folder.filePath("Snd/Short.wav"), soundOf(30));
         writeFile(folder.filePath("Snd/Hit.wav"), soundOf(30));
+        writeFile(folder.filePath("Snd/Music.wav"), longSoundOf(400));
+        QVERIFY(QFile(folder.filePath("Snd/Music.wav")).size() > 300000);
         previousFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder.path()));
+        StartSound();
+        QVERIFY(WaitForSoundDevice(5000));
     }
 
     void cleanupTestCase()
@@ -135,6 +157,23 @@ private slots:
         QTest::qWait(100); // three times the sound's length
         QVERIFY(SoundIsPlaying());
         QVERIFY(!sndPlaySound("null", SND_ASYNC)); // stops, starts nothing
+        QVERIFY(!SoundIsPlaying());
+    }
+
+    void aLongSoundStreamsOnceOrLoopsAndEndsWithTheNextRequest()
+    {
+        QVERIFY(sndPlaySound(".\\snd\\music.wav", SND_ASYNC));
+        QVERIFY(SoundIsPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), 3000);
+
+        QVERIFY(sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP));
+        QTest::qWait(700); // longer than the sound
+        QVERIFY(SoundIsPlaying());
+        QVERIFY(sndPlaySound(ShortSound, SND_ASYNC)); // ends the music
+        QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), 2000);
+
+        QVERIFY(sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP));
+        QVERIFY(!sndPlaySound("null", SND_ASYNC | SND_LOOP));
         QVERIFY(!SoundIsPlaying());
     }
 
@@ -222,14 +261,48 @@ private slots:
         QVERIFY(SoundIsPlaying());
     }
 
-    void stopSoundEndsThePlayingAndTheNextRequestOpensTheDeviceAgain()
+    void theDeviceClosesWhileNothingPlaysAndTheNextRequestPlaysOnceItIsOpenAgain()
+    {
+        SetSoundIdleClose(100);
+        QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
+        QTest::qWait(300);
+        QVERIFY(SoundDeviceOpen()); // a loop keeps it open
+        QVERIFY(!sndPlaySound("null", SND_ASYNC | SND_LOOP));
+        QTRY_VERIFY_WITH_TIMEOUT(!SoundDeviceOpen(), 2000);
+        QVERIFY(!sndPlaySound("null", SND_ASYNC | SND_LOOP)); // does not open it
+        QVERIFY(!SoundDeviceOpen());
+
+        sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP); // (the dummy device may open at once)
+        QVERIFY(SoundIsPlaying());
+        QVERIFY(SoundDeviceOpen());
+        QVERIFY(!sndPlaySound("null", SND_ASYNC | SND_LOOP)); // a loop started as it opened ends too
+        QTRY_VERIFY_WITH_TIMEOUT(!SoundDeviceOpen(), 2000);
+        sndPlaySound(".\\snd\\hit.wav", SND_ASYNC | SND_LOOP);
+        QVERIFY(WaitForSoundDevice(2000));
+        QVERIFY(sndPlaySound(".\\snd\\hit.wav", SND_ASYNC | SND_LOOP)); // open: at once
+        SetSoundIdleClose(2000);
+    }
+
+    void stopSoundEndsThePlayingAndALoopAskedForWhileTheDeviceOpensAgainStartsThen()
     {
         QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
         StopSound();
         QVERIFY(!SoundIsPlaying());
-        StopSound(); // twice is harmless
-        QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
+        StopSound();                                    // twice is harmless
+        sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP); // started now or once the device is open
         QVERIFY(SoundIsPlaying());
+    }
+
+    void onlyTheLastRequestMadeWhileTheDeviceOpensCounts()
+    {
+        StopSound();
+        sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP);
+        QVERIFY(!sndPlaySound("null", SND_ASYNC | SND_LOOP)); // ends it, or before it began
+        QVERIFY(!SoundIsPlaying());
+        StopSound();
+        sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP);
+        QVERIFY(!sndPlaySound(".\\snd\\nowhere.wav", SND_ASYNC | SND_LOOP));
+        QVERIFY(!SoundIsPlaying());
     }
 
 private:

@@ -21,20 +21,19 @@ namespace {
 int listenSilently(int& socketFile)
 {
     socketFile = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
+    sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
     if (socketFile < 0 || ::bind(socketFile, reinterpret_cast<sockaddr*>(&address), size) != 0
-        || ::listen(socketFile, 4) != 0
-        || ::getsockname(socketFile, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        || ::listen(socketFile, 4) != 0 || ::getsockname(socketFile, reinterpret_cast<sockaddr*>(&address), &size) != 0)
         return 0;
     return ntohs(address.sin_port);
 }
 
 bool connectionWaiting(int socketFile, int timeoutMs)
 {
-    pollfd waiting {socketFile, POLLIN, 0};
+    pollfd waiting{socketFile, POLLIN, 0};
     return ::poll(&waiting, 1, timeoutMs) == 1;
 }
 
@@ -62,14 +61,16 @@ private slots:
         if (!connectionWaiting(server, 2000))
             QSKIP("SDL has no PulseAudio driver here");
 
-        // The first request waits a moment for the device, later ones not at all.
-        QVERIFY2(firstRequest < 1000, qPrintable(QString::number(firstRequest)));
-        timer.restart();
+        // No request waits for the device; the end waits a moment at most.
+        QVERIFY2(firstRequest < 100, qPrintable(QString::number(firstRequest)));
+        QElapsedTimer later;
+        later.start();
         for (int i = 0; i < 3; ++i)
             QVERIFY(!sndPlaySound(name, SND_ASYNC));
+        QVERIFY2(later.elapsed() < 100, qPrintable(QString::number(later.elapsed())));
         QVERIFY(!SoundIsPlaying());
         StopSound();
-        QVERIFY2(timer.elapsed() < 200, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(later.elapsed() < 3000, qPrintable(QString::number(later.elapsed())));
     }
 };
 

@@ -2,9 +2,11 @@
 // the layout pass, and the return to the menu.
 #include "GameFixture.h"
 #include "Peers.h"
+#include "PictureDecoder.h"
 #include "Strings.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -37,16 +39,17 @@ private slots:
         TForm1& f = game.form();
         QVERIFY(game.dialogs.boxes.empty());
         QVERIFY(f.rbtnMalej->Checked());
-        QVERIFY(!f.rbtnNepic->Checked() && !f.rbtnStredni->Checked() && !f.rbtnVelkej->Checked() && !f.rbtnNorek->Checked());
+        QVERIFY(!f.rbtnNepic->Checked() && !f.rbtnStredni->Checked() && !f.rbtnVelkej->Checked()
+            && !f.rbtnNorek->Checked());
         QVERIFY(!f.CheckBoxRR->Checked());
         QVERIFY(f.CheckBoxZvuk->Checked());
         QCOMPARE(game.sounds.requests, (std::vector<SoundRequest>{{".\\snd\\music.wav", SND_ASYNC | SND_LOOP}}));
         QCOMPARE(column({f.LabelSkore1, f.LabelSkore2, f.LabelSkore3, f.LabelSkore4, f.LabelSkore5}),
-                 (std::vector<String>{"1", "0", "0", "0", "0"}));
+            (std::vector<String>{"1", "0", "0", "0", "0"}));
         QCOMPARE(column({f.LabelSName1, f.LabelSName2, f.LabelSName3, f.LabelSName4, f.LabelSName5}),
-                 (std::vector<String>{"Rybin a Kotel", "prázdno", "prázdno", "prázdno", "prázdno"}));
+            (std::vector<String>{"Rybin a Kotel", "prázdno", "prázdno", "prázdno", "prázdno"}));
         QCOMPARE(column({f.LabelSObtiz1, f.LabelSObtiz2, f.LabelSObtiz3, f.LabelSObtiz4, f.LabelSObtiz5}),
-                 (std::vector<String>{"Mlhovar", "obtížnost", "obtížnost", "obtížnost", "obtížnost"}));
+            (std::vector<String>{"Mlhovar", "obtížnost", "obtížnost", "obtížnost", "obtížnost"}));
         QCOMPARE(f.VodnakEdit->Text(), String("./img/vlastni/vodnak.jpg"));
         QCOMPARE(f.PitoEdit->Text(), String("./img/vlastni/pito.jpg"));
         QCOMPARE(f.Caption(), String("--- Vodnak 2 ---"));
@@ -77,6 +80,30 @@ private slots:
         QCOMPARE(game.form().ImgKonec3->Height(), 400);
     }
 
+    void aBonusPhotographIsDecodedWhenItIsFirstShownAndShowsItsOwnPicture()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        // Nothing decoded for the menu. (The fixture shows the window before the
+        // start-up pass, so ImgKonec5, shown in the design, has been painted.)
+        for (TImage* end : {f.ImgKonec1, f.ImgKonec2, f.ImgKonec3, f.ImgKonec4})
+            QVERIFY(end->Data()->image.isNull());
+        QFile file(":/resources/bonus4.jpg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage expected = DecodeJpeg(file.readAll());
+
+        for (TControl* control : f.Controls()) // as on the bonus screen: the picture alone
+            if (!control->IsWindowed())
+                control->Hide();
+        f.ImgKonec4->Show();
+        QWidget* window = WidgetOf(&f);
+        QImage shown(window->size(), QImage::Format_RGB32);
+        window->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground); // no buttons over it
+        QVERIFY(!f.ImgKonec4->Data()->image.isNull());
+        QVERIFY(f.ImgKonec3->Data()->image.isNull());
+        QCOMPARE(shown.copy(f.ImgKonec4->Left(), f.ImgKonec4->Top(), 592, 400), expected);
+    }
+
     void booleanSettingsReadEveryIntegerForm_data()
     {
         QTest::addColumn<QString>("value");
@@ -100,8 +127,8 @@ private slots:
     {
         GameFixture game(1024, 768, ini({"[Zvuk]", "Hodnota=0"}));
         QVERIFY(!game.form().CheckBoxZvuk->Checked());
-        QCOMPARE(game.sounds.requests, (std::vector<SoundRequest>{{".\\snd\\music.wav", SND_ASYNC | SND_LOOP},
-                                                                  {"null", SND_ASYNC | SND_LOOP}}));
+        QCOMPARE(game.sounds.requests,
+            (std::vector<SoundRequest>{{".\\snd\\music.wav", SND_ASYNC | SND_LOOP}, {"null", SND_ASYNC | SND_LOOP}}));
     }
 
     void theLaterOfTwoMarkedDifficultiesWinsAndNoneMarkedChecksNone()
@@ -122,20 +149,18 @@ private slots:
         GameFixture game;
         game.form().FormClose();
         const String expected = ini({"[NejlepsiSkore]", "Prvni=1", "Druhy=0", "Treti=0", "Ctvrty=0", "Paty=0",
-                                     "[JmenaHracu]", "Prvni=Rybin a Kotel", "Druhy=prázdno", "Treti=prázdno",
-                                     "Ctvrty=prázdno", "Paty=prázdno", "[Obtiznost]", "Prvni=Mlhovar",
-                                     "Druhy=obtížnost", "Treti=obtížnost", "Ctvrty=obtížnost", "Paty=obtížnost",
-                                     "[RychlaHra]", "Hodnota=0", "[Zvuk]", "Hodnota=1", "[Obtiznosti]", "Nepic=0",
-                                     "Malej=1", "Stredni=0", "Velkej=0", "Norek=0"});
+            "[JmenaHracu]", "Prvni=Rybin a Kotel", "Druhy=prázdno", "Treti=prázdno", "Ctvrty=prázdno", "Paty=prázdno",
+            "[Obtiznost]", "Prvni=Mlhovar", "Druhy=obtížnost", "Treti=obtížnost", "Ctvrty=obtížnost", "Paty=obtížnost",
+            "[RychlaHra]", "Hodnota=0", "[Zvuk]", "Hodnota=1", "[Obtiznosti]", "Nepic=0", "Malej=1", "Stredni=0",
+            "Velkej=0", "Norek=0"});
         QCOMPARE(game.settingsBytes(), expected);
     }
 
     void aFileWrittenOnWindowsReadsCorrectly()
     {
         const String windows = ini({"; Vodnak 2", "[nejlepsiskore]", "  Prvni =  \"120\" ", "Druhy=77", "[JmenaHracu]",
-                                    "Prvni=\"Pepa Zdepa\"", "druhy = Jiří Řehoř ", "[Obtiznost]", "PRVNI=Středni píč",
-                                    "[CestyKObrazkum]", "Vodnak=C:\\Obrazky\\vodnik.bmp", "[Obtiznosti]", "Malej=0",
-                                    "Norek=1"});
+            "Prvni=\"Pepa Zdepa\"", "druhy = Jiří Řehoř ", "[Obtiznost]", "PRVNI=Středni píč", "[CestyKObrazkum]",
+            "Vodnak=C:\\Obrazky\\vodnik.bmp", "[Obtiznosti]", "Malej=0", "Norek=1"});
         GameFixture game(1024, 768, windows);
         TForm1& f = game.form();
         QCOMPARE(f.LabelSkore1->Caption(), String("120"));
@@ -270,8 +295,8 @@ private slots:
         f.btnPrvni->Hide();
         f.btnZnovuClick(&f);
         QCOMPARE(game.dialogs.errors(),
-                 (std::vector<String>{"Cannot open file .\\img\\vlastni\\no-such-villain.jpg.",
-                                      "Unknown picture file extension (.gif)."}));
+            (std::vector<String>{
+                "Cannot open file .\\img\\vlastni\\no-such-villain.jpg.", "Unknown picture file extension (.gif)."}));
         QVERIFY(f.btnPrvni->Visible() && f.CheckBoxZvuk->Visible() && f.Memo->Visible());
         QVERIFY(f.imgMenu->Visible());
         QCOMPARE(Cas, 20);

@@ -84,6 +84,51 @@ private slots:
         QCOMPARE(at.back() - at.front(), 50LL);
     }
 
+    void aTickThatWakesLateDoesNotMoveTheNextOne()
+    {
+        TDXTimer timer;
+        std::vector<long long> at;
+        std::vector<int> lags;
+        timer.OnTimer = [&](TObject*, int lag) {
+            at.push_back(clock->nowMs());
+            lags.push_back(lag);
+        };
+        timer.SetEnabled(true);
+        const long long start = clock->nowMs();
+        clock->wakeAt(&timer, start + 53); // the thread wakes 3 ms late
+        clock->advance(53);
+        clock->advance(46);
+        QCOMPARE(at, std::vector<long long>{start + 53});
+        clock->advance(1);
+        clock->advance(400);
+        QCOMPARE(at.size(), size_t(10));
+        QCOMPARE(at[1], start + 100);
+        QCOMPARE(at.back(), start + 500);
+        QCOMPARE(lags, std::vector<int>(10, 1));
+    }
+
+    void aStallGivesOneTickWithItsLagAndStartsAfresh()
+    {
+        TDXTimer timer;
+        std::vector<long long> at;
+        std::vector<int> lags;
+        timer.OnTimer = [&](TObject*, int lag) {
+            at.push_back(clock->nowMs());
+            lags.push_back(lag);
+        };
+        timer.SetEnabled(true);
+        const long long start = clock->nowMs();
+        clock->advance(50);
+        clock->wakeAt(&timer, start + 180); // busy for 130 ms after the first tick
+        clock->advance(130);
+        QCOMPARE(lags, (std::vector<int>{1, 2}));
+        clock->advance(49); // no tick to catch up, the next one a whole interval on
+        QCOMPARE(lags.size(), size_t(2));
+        clock->advance(1);
+        QCOMPARE(at, (std::vector<long long>{start + 50, start + 180, start + 230}));
+        QCOMPARE(lags.back(), 1);
+    }
+
     void theCountdownTicksOnceASecondAndStopsWhenSwitchedOff()
     {
         TTimer timer;

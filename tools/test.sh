@@ -1,9 +1,13 @@
 #!/bin/sh
-# Sets up a fresh Debian 12 machine, builds the game and runs every test, then
-# checks that the code is formatted.
+# Sets up a fresh Debian 12 machine, builds the game and runs every test; then
+# builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang, build-asan/, with the fuzz targets) and runs them, and every fuzz
+# target over its stored corpus; then checks that the code is formatted.
 set -e
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 tools/build.sh
 (cd build && ctest --output-on-failure -j2)
+tools/build-asan.sh
+(cd build-asan && ctest --output-on-failure -j2)
 tools/check-format.sh

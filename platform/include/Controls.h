@@ -123,7 +123,7 @@ class TImage;
 // The picture of a picture control.
 class TPicture {
 public:
-    explicit TPicture(TImage* image) : image_(image) {}
+    explicit TPicture(TImage* image) : image_(image) { }
     // Chooses the decoder by the file's extension ("bmp", "ico", "jpg", "jpeg",
     // "wmf", "emf", any letter case). Raises Exception with
     // "Unknown picture file extension (.%s)", "Cannot open file %s" or the
@@ -244,7 +244,7 @@ private:
 // The lines of a memo.
 class TStrings {
 public:
-    explicit TStrings(std::function<void()> changed) : changed_(std::move(changed)) {}
+    explicit TStrings(std::function<void()> changed) : changed_(std::move(changed)) { }
     void Add(const String& line);
     void Clear();
     int Count() const { return static_cast<int>(lines_.size()); }
@@ -268,6 +268,9 @@ public:
     void SetWordWrap(bool value);
     void SetBorder(bool value);
     void linesChanged();
+
+private:
+    void showLines(); // hands the lines to the widget, if it lacks them
 };
 
 class TEdit : public TWinControl {

@@ -1,20 +1,35 @@
 // The settings file ("Default.vd2"), read and written the way the Windows
 // profile functions (GetPrivateProfileString, WritePrivateProfileString) do it,
 // so that the file stays interchangeable with the one the Windows game keeps:
-// Windows-1250 text, CRLF line ends.
+// Windows-1250 text, CRLF line ends (CR alone or LF alone also end a line when
+// reading).
 //
-// The object only names the file. Every read opens and parses the file afresh,
-// every write rewrites it as a whole and replaces the old one atomically.
-// Texts passed in and returned are UTF-8.
+// The object reads the file once, at its first read or write, and keeps what it
+// read: the start-up pass makes a new object each time and so sees the file as
+// it is then. Every write replaces the whole file once, atomically (a temporary
+// file in the same folder, written, flushed to disk and renamed over the old
+// one); WriteStrings sets many keys with that one replacement, so a save is
+// either wholly on disk or not at all. Texts passed in and returned are UTF-8.
+//
+// Only a regular file of at most MaxSettingsFileBytes is read. One that cannot
+// be read (no regular file, too large, no permission) reads as empty and is
+// never written over; a file without write permission is not written either,
+// whoever the program runs as.
 #pragma once
 
 #include "SettingsFolder.h"
 #include "Strings.h"
 
+#include <memory>
+#include <vector>
+
 class TIniFile {
 public:
     // A bare name (no "/") is placed in SettingsFolder(); any other is used as given.
     explicit TIniFile(const String& fileName);
+    ~TIniFile();
+    TIniFile(TIniFile&&) noexcept;
+    TIniFile& operator=(TIniFile&&) noexcept;
 
     // The path of the file in use.
     const String& FileName() const;
@@ -32,6 +47,23 @@ public:
     // Stores "1" or "0".
     void WriteBool(const String& section, const String& key, bool value);
 
+    struct Entry {
+        String section;
+        String key;
+        String value;
+    };
+    // Sets every entry, in order, as WriteString would, and replaces the file
+    // once: afterwards the file holds all of them or, when the write fails
+    // (same Exception as WriteString), none.
+    void WriteStrings(const std::vector<Entry>& entries);
+
 private:
+    struct Content;
+    Content& content() const;
+
     String fileName_;
+    mutable std::unique_ptr<Content> content_; // what was read, once read
 };
+
+// "1" or "0", as WriteBool stores a Boolean.
+String BoolText(bool value);

@@ -16,7 +16,9 @@ constexpr unsigned SND_LOOP = 0x0008;
 // Plays a wave file asynchronously: returns at once. One sound at a time: a new
 // request ends the one playing. With SND_LOOP the sound repeats until the next
 // request. The name "null" only stops what is playing. A missing or broken wave
-// file plays nothing. Returns whether a sound was started.
+// file plays nothing. Returns whether a sound was started now; a request made
+// while the sound device is still opening returns false and is started as soon
+// as the device is open, if no later request came meanwhile.
 bool sndPlaySound(const String& name, unsigned flags);
 
 // Where the requests go.

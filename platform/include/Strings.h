@@ -21,6 +21,8 @@ int StrToInt(const String& text);
 bool TryStrToInt(const String& text, int& value);
 
 // UTF-8 to Windows-1250; a character the code page cannot hold becomes "?".
+// The C1 controls U+0081, U+0083, U+0088, U+0090 and U+0098 become the five
+// bytes that Windows-1250 leaves undefined (and Win1250ToUtf8 reads them back).
 std::string Utf8ToWin1250(const String& text);
 // Windows-1250 to UTF-8 (every byte has a meaning, so this never fails).
 String Win1250ToUtf8(const std::string& bytes);

@@ -1,5 +1,9 @@
 // The game's two timers. Both run on the window's thread and sleep between
-// ticks; neither ever makes up lost time. Both keep ticking while a message box
+// ticks; neither ever makes up lost time. Each tick is due one interval after
+// the previous tick was due, not after the moment it woke, so a few
+// milliseconds of waking late do not add up: the frame timer keeps 20 ticks a
+// second. A tick more than a whole interval late (the thread was busy) starts
+// the count afresh from the moment it runs. Both keep ticking while a message box
 // is open; neither ticks while the error box is open.
 #pragma once
 
@@ -8,7 +12,7 @@
 
 class PlatformTimer : public TObject, public ClockSleeper {
 public:
-    explicit PlatformTimer(int interval) : interval_(interval) {}
+    explicit PlatformTimer(int interval) : interval_(interval) { }
     ~PlatformTimer() override;
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool value);
@@ -24,13 +28,13 @@ private:
     void sleep();
     int interval_;
     bool enabled_ = false;
-    long long last_ = 0;
+    long long last_ = 0; // when the last tick was due (or the timer switched on)
 };
 
 // The countdown timer: OnTimer every Interval ms (1000 by default).
 class TTimer : public PlatformTimer {
 public:
-    TTimer() : PlatformTimer(1000) {}
+    TTimer() : PlatformTimer(1000) { }
     TNotifyEvent OnTimer;
 
 protected:
@@ -41,7 +45,7 @@ protected:
 // calls OnTimer once, with LagCount = elapsed ms div Interval, at least 1.
 class TDXTimer : public PlatformTimer {
 public:
-    TDXTimer() : PlatformTimer(50) {}
+    TDXTimer() : PlatformTimer(50) { }
     std::function<void(TObject* Sender, int LagCount)> OnTimer;
 
 protected:

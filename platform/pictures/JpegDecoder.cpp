@@ -18,6 +18,8 @@
 #include "Exception.h"
 #include "PictureDecoder.h"
 
+#include <QSysInfo>
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -29,7 +31,7 @@ namespace {
 
 // The most memory one picture may take: the image itself and, for a
 // progressive file, libjpeg's buffer of the whole image's coefficients.
-constexpr unsigned long long MemoryBudget = 256ull << 20;
+constexpr unsigned long long MemoryBudget = MaxPictureBytes;
 // A progressive file is decoded scan by scan, each scan a pass over the whole
 // image. Real files have about ten; one of thousands of tiny scans would keep
 // us busy for minutes, so past this many we give up.
@@ -60,7 +62,7 @@ void onMessage(j_common_ptr cinfo, int level)
         jumpBack(cinfo);
 }
 
-void ignoreOutput(j_common_ptr) {}
+void ignoreOutput(j_common_ptr) { }
 
 void onProgress(j_common_ptr cinfo)
 {
@@ -74,7 +76,7 @@ bool fitsBudget(const jpeg_decompress_struct& cinfo)
 {
     const unsigned long long w = cinfo.image_width;
     const unsigned long long h = cinfo.image_height;
-    if (w == 0 || h == 0 || w > MaxPictureSide || h > MaxPictureSide)
+    if (!PictureSizeAllowed(static_cast<long long>(w), static_cast<long long>(h)))
         return false;
     unsigned long long bytes = w * h * 4;
     if (cinfo.progressive_mode || cinfo.buffered_image)
@@ -147,15 +149,13 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
     cinfo.mem->max_memory_to_use = static_cast<long>(MemoryBudget);
 
     switch (cinfo.jpeg_color_space) {
-    case JCS_GRAYSCALE:
-        cinfo.out_color_space = JCS_GRAYSCALE;
-        break;
+    case JCS_GRAYSCALE: cinfo.out_color_space = JCS_GRAYSCALE; break;
     case JCS_CMYK:
-    case JCS_YCCK:
-        cinfo.out_color_space = JCS_CMYK;
-        break;
+    case JCS_YCCK: cinfo.out_color_space = JCS_CMYK; break;
     default:
-        cinfo.out_color_space = JCS_RGB;
+        // Straight into the picture's own pixel layout (blue, green, red, padding
+        // in memory), with no pass of ours over every pixel.
+        cinfo.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_RGB;
         break;
     }
     jpeg_start_decompress(&cinfo);
@@ -168,6 +168,15 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
         cinfo.output_width * static_cast<JDIMENSION>(cinfo.output_components), 1);
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = static_cast<int>(cinfo.output_scanline);
+        if (cinfo.out_color_space == JCS_EXT_BGRX) {
+            JSAMPROW pixels = image->scanLine(y);
+            if (jpeg_read_scanlines(&cinfo, &pixels, 1) != 1) {
+                *code = JWRN_JPEG_EOF;
+                jpeg_destroy_decompress(&cinfo);
+                return false;
+            }
+            continue;
+        }
         if (jpeg_read_scanlines(&cinfo, row, 1) != 1) {
             *code = JWRN_JPEG_EOF; // only a suspending data source returns no row
             jpeg_destroy_decompress(&cinfo);
@@ -180,14 +189,57 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
     return true;
 }
 
+// Reads the header only: the picture's size, or false with libjpeg's message
+// code in *code. The same rule for the jumps as above.
+bool readSize(const unsigned char* data, unsigned long size, int* width, int* height, int* code)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    std::memset(&cinfo, 0, sizeof cinfo);
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = jumpBack;
+    errors.pub.emit_message = onMessage;
+    errors.pub.output_message = ignoreOutput;
+    errors.code = 0;
+    if (setjmp(errors.jump)) {
+        *code = errors.code;
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, size);
+    jpeg_read_header(&cinfo, TRUE);
+    const bool fits = fitsBudget(cinfo);
+    *width = static_cast<int>(cinfo.image_width);
+    *height = static_cast<int>(cinfo.image_height);
+    jpeg_destroy_decompress(&cinfo);
+    if (!fits)
+        *code = JERR_IMAGE_TOO_BIG;
+    return fits;
+}
+
 } // namespace
+
+QSize JpegSize(const QByteArray& bytes)
+{
+    int width = 0, height = 0, code = 0;
+    if (!readSize(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()),
+            &width, &height, &code))
+        throw Exception(Format("JPEG error #%s", IntToStr(code)));
+    return QSize(width, height);
+}
+
+int JpegTooBigCode()
+{
+    return JERR_IMAGE_TOO_BIG;
+}
 
 QImage DecodeJpeg(const QByteArray& bytes)
 {
     QImage image;
     int code = 0;
-    if (!decodeInto(reinterpret_cast<const unsigned char*>(bytes.constData()),
-            static_cast<unsigned long>(bytes.size()), &image, &code))
+    if (!decodeInto(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()),
+            &image, &code))
         throw Exception(Format("JPEG error #%s", IntToStr(code)));
     return image;
 }

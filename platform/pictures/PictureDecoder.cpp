@@ -5,9 +5,9 @@
 #include "Exception.h"
 #include "Metafile.h"
 #include "Paths.h"
+#include "RegularFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
@@ -18,8 +18,6 @@
 
 namespace {
 
-// Qt's readers refuse to allocate an image beyond this many megabytes.
-constexpr int AllocationLimitMb = 256;
 
 unsigned u16(const QByteArray& b, qsizetype at)
 {
@@ -35,11 +33,6 @@ uint32_t u32be(const QByteArray& b, qsizetype at)
 {
     return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 24 | static_cast<uint8_t>(b[at + 1]) << 16
         | static_cast<uint8_t>(b[at + 2]) << 8 | static_cast<uint8_t>(b[at + 3]);
-}
-
-bool acceptableSize(long long width, long long height)
-{
-    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide;
 }
 
 QImage forDisplay(const QImage& image)
@@ -63,7 +56,7 @@ QImage decodeBmp(const QByteArray& bytes)
         width = i32(bytes, 18);
         height = std::llabs(static_cast<long long>(i32(bytes, 22)));
     }
-    if (!acceptableSize(width, height))
+    if (!PictureSizeAllowed(width, height))
         throw Exception("Bitmap image is not valid");
     const QImage image = ReadWithQt(bytes, "bmp");
     if (image.isNull())
@@ -105,7 +98,7 @@ QImage decodeIco(const QByteArray& bytes)
         const qsizetype entry = 6 + 16LL * i;
         const uint32_t offset = static_cast<uint32_t>(i32(bytes, entry + 12));
         long long width = 0, height = 0;
-        if (!iconEntrySize(bytes, offset, width, height) || !acceptableSize(width, height))
+        if (!iconEntrySize(bytes, offset, width, height) || !PictureSizeAllowed(width, height))
             throw Exception("Icon image is not valid");
         const unsigned depth = u16(bytes, entry + 6);
         if (width * height > bestArea || (width * height == bestArea && depth > bestDepth)) {
@@ -120,6 +113,18 @@ QImage decodeIco(const QByteArray& bytes)
     return image;
 }
 
+// What a file too large to read gives: the kind's message for broken data.
+[[noreturn]] void refuseTooLarge(const String& kind)
+{
+    if (kind == "bmp")
+        throw Exception("Bitmap image is not valid");
+    if (kind == "ico")
+        throw Exception("Icon image is not valid");
+    if (kind == "jpg" || kind == "jpeg")
+        throw Exception(Format("JPEG error #%s", IntToStr(JpegTooBigCode())));
+    throw Exception("Metafile is not valid");
+}
+
 } // namespace
 
 QImage LoadPicture(const String& gamePath)
@@ -130,12 +135,21 @@ QImage LoadPicture(const String& gamePath)
     if (std::find(known.begin(), known.end(), kind) == known.end())
         throw Exception(Format("Unknown picture file extension (.%s)", extension));
 
-    QFile file(QString::fromStdString(ResolvePath(gamePath)));
-    if (!file.open(QIODevice::ReadOnly))
+    std::string content;
+    switch (ReadRegularFile(ResolvePath(gamePath), MaxPictureFileBytes, content)) {
+    case FileRead::Read:
+        break;
+    case FileRead::TooLarge:
+        refuseTooLarge(kind);
+    case FileRead::Missing:
+    case FileRead::Unreadable:
         throw Exception(Format("Cannot open file %s", gamePath));
-    const QByteArray bytes = file.readAll();
-    file.close();
+    }
+    return DecodePicture(QByteArray(content.data(), static_cast<qsizetype>(content.size())), kind);
+}
 
+QImage DecodePicture(const QByteArray& bytes, const String& kind)
+{
     if (kind == "bmp")
         return decodeBmp(bytes);
     if (kind == "ico")
@@ -145,9 +159,15 @@ QImage LoadPicture(const String& gamePath)
     return RenderMetafile(bytes);
 }
 
+bool PictureSizeAllowed(long long width, long long height)
+{
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide
+        && width * height * 4 <= MaxPictureBytes;
+}
+
 QImage ReadWithQt(const QByteArray& bytes, const char* format, int index)
 {
-    QImageReader::setAllocationLimit(AllocationLimitMb);
+    QImageReader::setAllocationLimit(static_cast<int>(MaxPictureBytes >> 20));
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

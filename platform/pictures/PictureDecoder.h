@@ -1,9 +1,11 @@
 // Picture decoding for the picture control and the GIF sprite.
 //
 // Platform-internal: the controls call these; the rest of the game never sees
-// Qt. Every decoder refuses a picture larger than MaxPictureSide in either
-// direction before it allocates anything of the picture's size, and none of them
-// ends the process, whatever the file holds. The images come back as
+// Qt. Every decoder keeps to one contract, checked with PictureSizeAllowed()
+// before it allocates anything of the picture's size: no side over
+// MaxPictureSide pixels and no image over MaxPictureBytes. None of them ends the
+// process, whatever the file holds. Only regular files up to
+// MaxPictureFileBytes are read (RegularFile.h). The images come back as
 // QImage::Format_ARGB32_Premultiplied when the picture has transparent parts and
 // QImage::Format_RGB32 otherwise.
 #pragma once
@@ -21,19 +23,37 @@
 //   "JPEG error #%d"                         %d = libjpeg's message code (cinfo->err->msg_code)
 //   "Bitmap image is not valid", "Icon image is not valid", "Metafile is not valid" for bad bmp/ico/metafile data
 // Paths are game paths (".\img\level1\vodnak.jpg"): they are resolved with ResolvePath() from Paths.h.
+//   A path that names no regular file gives "Cannot open file %s"; a file larger
+//   than MaxPictureFileBytes gives the kind's own error for bad data.
 QImage LoadPicture(const String& gamePath);
+
+// LoadPicture's decoders on bytes in memory; kind is the lower-case extension.
+QImage DecodePicture(const QByteArray& bytes, const String& kind);
 
 // The same decoders on bytes in memory (used for the bonus photographs compiled into the program).
 QImage DecodeJpeg(const QByteArray& bytes); // raises "JPEG error #%d"
+// The size a JPEG's header declares, without decoding it (raises as DecodeJpeg
+// for a header it cannot read or a picture too large to decode).
+QSize JpegSize(const QByteArray& bytes);
+// libjpeg's code for a picture too large (the error a too large JPEG file gives).
+int JpegTooBigCode();
 
 // GIF sprite load: reads GIF data whatever the extension; first frame only.
 enum class GifLoad { Loaded, Missing, Undecodable };
 GifLoad LoadGifFirstFrame(const String& gamePath, QImage& image); // never raises; image set only when Loaded
+// The same on bytes in memory: Loaded or Undecodable.
+GifLoad DecodeGifFirstFrame(const QByteArray& bytes, QImage& image);
 
 // Reads image number index of the bytes with Qt's reader for format ("bmp",
 // "ico", "gif"), under the allocation limit, as the picture control shows it; a
 // null image when it cannot. Every read through Qt's readers goes through here.
 QImage ReadWithQt(const QByteArray& bytes, const char* format, int index = 0);
 
-// Largest picture accepted in either direction.
+// Largest picture accepted in either direction, and the most memory one decoded
+// picture may take (four bytes a pixel).
 constexpr int MaxPictureSide = 16384;
+constexpr long long MaxPictureBytes = 256LL << 20;
+
+// True when a picture of width x height may be decoded: both sides from 1 to
+// MaxPictureSide, and width * height * 4 bytes within MaxPictureBytes.
+bool PictureSizeAllowed(long long width, long long height);

@@ -7,6 +7,7 @@
 #include <climits>
 #include <iconv.h>
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 String IntToStr(long long value)
@@ -64,6 +65,14 @@ int StrToInt(const String& text)
 
 namespace {
 
+// The five bytes that Windows-1250 leaves undefined. Windows reads each as the
+// C1 control of the same number and writes that control back as the byte, so a
+// name holding one survives a load and a save.
+bool isUndefinedInWin1250(unsigned char byte)
+{
+    return byte == 0x81 || byte == 0x83 || byte == 0x88 || byte == 0x90 || byte == 0x98;
+}
+
 // Converts with iconv; returns false when a character has no place in the target.
 bool convert(const char* to, const char* from, const std::string& in, std::string& out, bool substitute)
 {
@@ -84,6 +93,13 @@ bool convert(const char* to, const char* from, const std::string& in, std::strin
             continue;
         if (errno == E2BIG)
             continue;
+        if (std::string_view(to) == "CP1250" && srcLeft >= 2 && static_cast<unsigned char>(src[0]) == 0xC2
+            && isUndefinedInWin1250(static_cast<unsigned char>(src[1]))) {
+            out += src[1];
+            src += 2;
+            srcLeft -= 2;
+            continue;
+        }
         exact = false;
         if (!substitute)
             break;
@@ -113,9 +129,8 @@ std::string Utf8ToWin1250(const String& text)
 
 String Win1250ToUtf8(const std::string& bytes)
 {
-    // One table of 256 entries, built once. The five bytes that Windows-1250 leaves
-    // undefined (0x81, 0x83, 0x88, 0x90, 0x98) map to the C1 controls of the same
-    // number, as Windows does.
+    // One table of 256 entries, built once. The five undefined bytes map to the
+    // C1 controls of the same number.
     static const std::vector<std::string> table = [] {
         std::vector<std::string> t(256);
         for (int b = 0; b < 256; ++b) {

@@ -1,10 +1,13 @@
 #include "IniFile.h"
 
 #include "Exception.h"
+#include "RegularFile.h"
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
@@ -84,16 +87,15 @@ std::vector<Line> parse(std::string_view content)
 {
     if (content.starts_with("\xEF\xBB\xBF"))
         content.remove_prefix(3);
+    // A line ends at CR LF, at LF alone or at CR alone, as Windows reads it.
     std::vector<Line> lines;
     while (!content.empty()) {
-        const size_t end = content.find('\n');
-        std::string_view text = content.substr(0, end);
-        if (text.ends_with('\r'))
-            text.remove_suffix(1);
-        lines.push_back(classify(std::string(text)));
+        const size_t end = content.find_first_of("\r\n");
+        lines.push_back(classify(std::string(content.substr(0, end))));
         if (end == std::string_view::npos)
             break;
-        content.remove_prefix(end + 1);
+        const bool crlf = content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
+        content.remove_prefix(end + (crlf ? 2 : 1));
     }
     return lines;
 }
@@ -162,31 +164,6 @@ std::string nameInFile(const String& name)
 
 // ---- The file on disk -------------------------------------------------------
 
-enum class ReadResult { Read, Missing, Failed };
-
-ReadResult readFile(const String& path, std::string& content)
-{
-    content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-        if (got == 0)
-            break;
-        content.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return ReadResult::Read;
-}
-
 bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -231,6 +208,53 @@ String linkTarget(const String& path)
     return path;
 }
 
+// A file that exists may be replaced only when its permissions allow writing.
+// Root passes every permission check, so the write bits are looked at too: a
+// file nobody may write (a read-only file, to Windows) stays as it is.
+bool mayReplace(const String& path, const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+// Temporary files are named ".<name>.<process id>.XXXXXX", so that a later save
+// can tell a file left by a killed save from one that another running copy of
+// the game is writing at this moment.
+String temporaryPrefix(const String& name)
+{
+    return "." + name + ".";
+}
+
+// Removes the temporary files of name whose writing process has ended.
+void removeLeftovers(const String& folder, const String& name)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const String prefix = temporaryPrefix(name);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view entryName = entry->d_name;
+        if (!entryName.starts_with(prefix))
+            continue;
+        const std::string_view rest = entryName.substr(prefix.size());
+        const size_t dot = rest.find('.');
+        if (dot == 0 || dot == std::string_view::npos || rest.size() - dot - 1 != 6)
+            continue;
+        long long pid = 0;
+        for (const char c : rest.substr(0, dot)) {
+            if (c < '0' || c > '9' || pid > INT_MAX) {
+                pid = 0;
+                break;
+            }
+            pid = pid * 10 + (c - '0');
+        }
+        if (pid <= 0 || pid > INT_MAX || pid == ::getpid())
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // Puts content in place of the file at path so that the path always names
 // either the whole old file or the whole new one: the new text goes to a
 // temporary file in the same folder, reaches the disk, and is renamed over
@@ -239,10 +263,14 @@ bool replaceFile(const String& linkOrPath, const std::string& content)
 {
     const String path = linkTarget(linkOrPath);
     struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~currentUmask());
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists && !mayReplace(path, old))
+        return false;
+    const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~currentUmask());
     const String folder = folderOf(path);
     const String name = path.substr(path.rfind('/') + 1);
-    String temporary = folder + "/." + name + ".XXXXXX";
+    removeLeftovers(folder, name);
+    String temporary = folder + "/" + temporaryPrefix(name) + IntToStr(::getpid()) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -262,24 +290,67 @@ bool replaceFile(const String& linkOrPath, const std::string& content)
     return true;
 }
 
+void setKey(std::vector<Line>& lines, const String& section, const String& key, const String& value)
+{
+    const std::string sectionName = nameInFile(section);
+    const std::string keyName = nameInFile(key);
+    const std::string valueText = fileText(value);
+    if (const auto place = findSection(lines, sectionName)) {
+        if (const auto index = findKey(lines, *place, keyName))
+            lines[*index] = classify(lines[*index].name + "=" + valueText);
+        else
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place->afterLastKey),
+                         classify(keyName + "=" + valueText));
+    } else {
+        lines.push_back(classify("[" + sectionName + "]"));
+        lines.push_back(classify(keyName + "=" + valueText));
+    }
+}
+
 } // namespace
+
+struct TIniFile::Content {
+    bool readable = true; // false: the file exists but could not be read
+    std::vector<Line> lines;
+};
 
 TIniFile::TIniFile(const String& fileName)
     : fileName_(fileName.find('/') == String::npos ? SettingsFolder() + "/" + fileName : fileName)
 {
 }
 
+TIniFile::~TIniFile() = default;
+TIniFile::TIniFile(TIniFile&&) noexcept = default;
+TIniFile& TIniFile::operator=(TIniFile&&) noexcept = default;
+
 const String& TIniFile::FileName() const
 {
     return fileName_;
 }
 
+TIniFile::Content& TIniFile::content() const
+{
+    if (!content_) {
+        content_ = std::make_unique<Content>();
+        std::string bytes;
+        switch (ReadRegularFile(fileName_, MaxSettingsFileBytes, bytes)) {
+        case FileRead::Read:
+            content_->lines = parse(bytes);
+            break;
+        case FileRead::Missing:
+            break;
+        case FileRead::Unreadable:
+        case FileRead::TooLarge:
+            content_->readable = false;
+            break;
+        }
+    }
+    return *content_;
+}
+
 String TIniFile::ReadString(const String& section, const String& key, const String& defaultValue) const
 {
-    std::string content;
-    if (readFile(fileName_, content) != ReadResult::Read)
-        return defaultValue;
-    const std::vector<Line> lines = parse(content);
+    const std::vector<Line>& lines = content().lines;
     const auto place = findSection(lines, nameInFile(section));
     if (!place)
         return defaultValue;
@@ -294,28 +365,20 @@ String TIniFile::ReadString(const String& section, const String& key, const Stri
 
 void TIniFile::WriteString(const String& section, const String& key, const String& value)
 {
-    const Exception failure("Unable to write to " + fileName_);
-    std::string content;
-    if (readFile(fileName_, content) == ReadResult::Failed)
-        throw failure;
-    std::vector<Line> lines = parse(content);
+    WriteStrings({{section, key, value}});
+}
 
-    const std::string sectionName = nameInFile(section);
-    const std::string keyName = nameInFile(key);
-    const std::string valueText = fileText(value);
-    if (const auto place = findSection(lines, sectionName)) {
-        if (const auto index = findKey(lines, *place, keyName))
-            lines[*index] = classify(lines[*index].name + "=" + valueText);
-        else
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place->afterLastKey),
-                         classify(keyName + "=" + valueText));
-    } else {
-        lines.push_back(classify("[" + sectionName + "]"));
-        lines.push_back(classify(keyName + "=" + valueText));
-    }
-
+void TIniFile::WriteStrings(const std::vector<Entry>& entries)
+{
+    Content& current = content();
+    if (!current.readable)
+        throw Exception("Unable to write to " + fileName_);
+    std::vector<Line> lines = current.lines;
+    for (const Entry& entry : entries)
+        setKey(lines, entry.section, entry.key, entry.value);
     if (!MakeFolders(folderOf(fileName_)) || !replaceFile(fileName_, joined(lines)))
-        throw failure;
+        throw Exception("Unable to write to " + fileName_);
+    current.lines = std::move(lines);
 }
 
 bool TIniFile::ReadBool(const String& section, const String& key, bool defaultValue) const
@@ -331,5 +394,10 @@ bool TIniFile::ReadBool(const String& section, const String& key, bool defaultVa
 
 void TIniFile::WriteBool(const String& section, const String& key, bool value)
 {
-    WriteString(section, key, value ? "1" : "0");
+    WriteString(section, key, BoolText(value));
+}
+
+String BoolText(bool value)
+{
+    return value ? "1" : "0";
 }

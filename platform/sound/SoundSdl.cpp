@@ -1,23 +1,42 @@
-// Plays the game's wave files through SDL_mixer, on one mixer channel.
+// Plays the game's wave files through SDL_mixer: short sounds on one mixer
+// channel, long ones (the menu music) streamed as SDL_mixer's music. Either
+// way there is one sound at a time.
 //
 // Opening the device. SDL picks the desktop's sound server (PipeWire or
 // PulseAudio) unless SDL_AUDIODRIVER says otherwise. Talking to a server that
-// does not answer can block for a long time, so the device is opened on a helper
-// thread, once per program. A request waits for that opening at most OpenWait
-// after it began (so the first sounds of a normal start are not lost) and is
-// dropped after that until the device is ready. When the opening fails the game
-// stays silent for good: one line on standard error, no second try.
+// does not answer can block for a long time, so the device is opened on a
+// helper thread and no request ever waits for it. The last request made while
+// the device opens is kept and started by that thread as soon as the device is
+// open: a looped one (the menu music) whenever that is, a single sound only
+// within OpenWait of its request (a hit heard a second late is worse than
+// none). When the opening fails the game stays silent for good: one line on
+// standard error, no second try.
+//
+// Closing it while nothing plays. An open device makes the sound thread feed
+// the sound server silence all the time, which costs as much processor time as
+// the game itself. So once nothing has played for IdleClose the device is
+// closed (SDL's sound system stays ready), and the next request opens it again
+// the same way; that takes a few milliseconds.
 //
 // SDL_mixer itself is only ever called from one thread at a time: the helper
 // thread until it reports the outcome under the mutex, the GUI thread after.
 //
-// Decoded sounds are kept per resolved path until StopSound: the game's wave
-// files are small and never change while it runs, so a hit sound repeated many
-// times a second costs no disk reads and no decoding. A chunk is freed only
-// after the channel has been halted, so never while it plays.
+// Sounds are kept per resolved path until StopSound: the game's wave files are
+// small and never change while it runs, so a hit sound repeated many times a
+// second costs no disk reads and no decoding. A short sound is decoded whole
+// into the device's format; a long one keeps only its file's bytes and is
+// decoded while it plays, so the menu music costs neither the start-up a
+// second of converting nor megabytes of memory. A sound is freed only after
+// the playing has been halted, so never while it plays.
 #include "SoundSdl.h"
 
+#include "RegularFile.h"
+
 #include "Paths.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -30,6 +49,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -41,22 +61,33 @@ constexpr int Channel = 0;
 constexpr int Frequency = 44100;
 constexpr int OutputChannels = 2;
 constexpr int BufferFrames = 1024; // about 23 ms: short enough for hit sounds
+// A wave file larger than this (about 6 s of 22 kHz mono) streams while it plays.
+constexpr size_t LongSoundBytes = 256 * 1024;
+int idleCloseMs = 2000;
 
-enum class DeviceState { Opening, Open, Failed };
+enum class DeviceState { Closed, Opening, Open, Failed };
 
-// What the opening thread reports to the GUI thread. Shared, so that a thread
+struct Request {
+    String path; // resolved
+    bool loop;
+    SteadyClock::time_point at;
+};
+
+// What the GUI thread and the opening thread share. Shared, so that a thread
 // still stuck in a dead sound server at program end has it to write to.
-struct DeviceOpening {
+struct DeviceLink {
     std::mutex mutex;
     std::condition_variable finished;
     DeviceState state = DeviceState::Opening;
+    std::optional<Request> pending; // the last request made while opening
+    bool abandoned = false;         // nobody waits for this opening any more
 };
 
 // ALSA, which SDL tries when there is no sound server, writes its own complaints
 // to standard error when there is no sound card either; the game's one line
 // says it all. SDL loads the library
 // by name, so setting its error handler here quiets the copy SDL uses.
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) { }
 
 void quietAlsa()
 {
@@ -70,48 +101,44 @@ void quietAlsa()
     // The library stays loaded, so that SDL finds it with the handler in place.
 }
 
-void openDevice(std::shared_ptr<DeviceOpening> opening)
+// Starts SDL's sound system (the first time) and opens the device.
+bool openMixer(bool firstTime, String& error)
 {
-    quietAlsa();
-    // Ctrl+C must stay with the program, not become an SDL quit event.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // A wave whose data stops short is broken; a wrong RIFF size alone is not.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-
-    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    String error = ok ? "" : SDL_GetError();
-    if (ok && Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, OutputChannels, BufferFrames) != 0) {
-        ok = false;
-        error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (firstTime) {
+        quietAlsa();
+        // Ctrl+C must stay with the program, not become an SDL quit event.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The sound thread may run at real-time priority where the system allows
+        // it (RealtimeKit on a desktop): a busy machine then makes no gaps in the music.
+        SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
+        // A wave whose data stops short is broken; a wrong RIFF size alone is not.
+        SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
     }
-    if (!ok)
-        std::fprintf(stderr, "vodnak2: no sound device (%s); playing silently\n", error.c_str());
-
-    std::lock_guard lock(opening->mutex);
-    opening->state = ok ? DeviceState::Open : DeviceState::Failed;
-    opening->finished.notify_all();
+    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, OutputChannels, BufferFrames) != 0) {
+        error = SDL_GetError();
+        if (firstTime)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
 }
 
 bool isNullName(const String& name)
 {
-    return name.size() == 4 && (name[0] | 0x20) == 'n' && (name[1] | 0x20) == 'u'
-        && (name[2] | 0x20) == 'l' && (name[3] | 0x20) == 'l';
+    return name.size() == 4 && (name[0] | 0x20) == 'n' && (name[1] | 0x20) == 'u' && (name[2] | 0x20) == 'l'
+        && (name[3] | 0x20) == 'l';
 }
 
-// The whole file, or nothing when it cannot be read (a folder, for one).
+// The whole file, or nothing when it is no regular file, cannot be read or is
+// larger than a sound may be.
 std::string readFile(const String& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return {};
     std::string bytes;
-    char buffer[16384];
-    while (const size_t count = std::fread(buffer, 1, sizeof buffer, file))
-        bytes.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? std::string() : bytes;
+    return ReadRegularFile(path, MaxSoundFileBytes, bytes) == FileRead::Read ? bytes : std::string();
 }
 
 // SDL_mixer would also take Ogg, MP3 and others; the game plays wave files only.
@@ -119,6 +146,21 @@ bool isRiffWave(const std::string& bytes)
 {
     return bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;
 }
+
+// One wave file, ready to play: decoded whole, or (when long) its bytes and a
+// music stream over them.
+struct Sound {
+    Mix_Chunk* chunk = nullptr;
+    std::string bytes;
+    Mix_Music* music = nullptr;
+};
+
+struct DeviceFormat {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    bool operator==(const DeviceFormat&) const = default;
+};
 
 class SdlBackend : public SoundBackend {
 public:
@@ -128,100 +170,257 @@ public:
 
     bool request(const String& name, unsigned flags) override
     {
-        if (!deviceOpen())
-            return false;
-        Mix_HaltChannel(Channel);
-        if (isNullName(name))
-            return false;
-        Mix_Chunk* chunk = chunkFor(ResolvePath(name));
-        if (!chunk)
-            return false;
-        const int loops = (flags & SND_LOOP) ? -1 : 0;
-        return Mix_PlayChannel(Channel, chunk, loops) == Channel;
+        const bool stopOnly = isNullName(name);
+        if (!link_ || state() == DeviceState::Closed) {
+            if (stopOnly)
+                return false; // nothing plays on a closed device
+            open();
+        }
+        {
+            std::lock_guard lock(link_->mutex);
+            if (link_->state == DeviceState::Failed)
+                return false;
+            if (link_->state == DeviceState::Opening) {
+                // The newest request replaces an older one, as it would end its sound.
+                if (stopOnly)
+                    link_->pending.reset();
+                else
+                    link_->pending = Request{ResolvePath(name), (flags & SND_LOOP) != 0, SteadyClock::now()};
+                watchForIdle();
+                return false; // not started yet
+            }
+        }
+        halt();
+        watchForIdle();
+        return !stopOnly && play(ResolvePath(name), (flags & SND_LOOP) != 0);
     }
 
     void start()
     {
-        if (opening_)
-            return;
-        opening_ = std::make_shared<DeviceOpening>();
-        openDeadline_ = SteadyClock::now() + OpenWait;
-        opener_ = std::thread(openDevice, opening_);
+        if (!link_)
+            open();
     }
 
     void stop()
     {
-        if (!opening_)
+        if (!link_)
             return;
-        const DeviceState state = waitForOpening();
+        const DeviceState state = waitForOpening(openDeadline_);
+        if (state == DeviceState::Opening) {
+            std::lock_guard lock(link_->mutex);
+            link_->abandoned = true;
+            link_->pending.reset();
+        }
         if (opener_.joinable()) {
             if (state == DeviceState::Opening)
                 opener_.detach(); // stuck in the sound server: leave the thread to it
             else
                 opener_.join();
         }
-        if (state != DeviceState::Open)
+        if (state == DeviceState::Opening || state == DeviceState::Failed)
             return; // the opening stays as it is: it is not tried again
-        Mix_HaltChannel(-1);
-        for (auto& [path, chunk] : chunks_)
-            Mix_FreeChunk(chunk);
-        chunks_.clear();
-        Mix_CloseAudio();
+        if (state == DeviceState::Open)
+            closeDevice();
+        for (auto& [path, sound] : sounds_)
+            freeSound(sound);
+        sounds_.clear();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        opening_.reset();
+        link_.reset();
+        systemStarted_ = false;
     }
 
     bool playing()
     {
-        return opening_ && stateNow() == DeviceState::Open && Mix_Playing(Channel) != 0;
+        if (!link_)
+            return false;
+        waitForOpening(SteadyClock::now() + std::chrono::seconds(1));
+        return state() == DeviceState::Open && nowPlaying();
+    }
+
+    bool deviceOpen() { return link_ && state() == DeviceState::Open; }
+
+    bool waitUntilOpen(int ms)
+    {
+        return link_ && waitForOpening(SteadyClock::now() + std::chrono::milliseconds(ms)) == DeviceState::Open;
     }
 
 private:
-    DeviceState stateNow()
+    DeviceState state()
     {
-        std::lock_guard lock(opening_->mutex);
-        return opening_->state;
+        std::lock_guard lock(link_->mutex);
+        return link_->state;
     }
 
-    // Waits until the opening is over or its time is up, whichever comes first.
-    DeviceState waitForOpening()
+    // Waits until the opening is over or the deadline has come, whichever is first.
+    DeviceState waitForOpening(SteadyClock::time_point deadline)
     {
-        std::unique_lock lock(opening_->mutex);
-        opening_->finished.wait_until(lock, openDeadline_,
-            [this] { return opening_->state != DeviceState::Opening; });
-        return opening_->state;
+        std::unique_lock lock(link_->mutex);
+        link_->finished.wait_until(lock, deadline, [this] { return link_->state != DeviceState::Opening; });
+        return link_->state;
     }
 
-    bool deviceOpen()
+    // Opens the device on a helper thread; from now until it reports, the
+    // mixer is that thread's.
+    void open()
     {
-        start();
-        return opening_ && waitForOpening() == DeviceState::Open;
+        if (opener_.joinable())
+            opener_.join(); // an earlier opening, long over
+        const bool firstTime = !systemStarted_;
+        systemStarted_ = true;
+        if (!link_)
+            link_ = std::make_shared<DeviceLink>();
+        {
+            std::lock_guard lock(link_->mutex);
+            link_->state = DeviceState::Opening;
+            link_->pending.reset();
+        }
+        openDeadline_ = SteadyClock::now() + OpenWait;
+        opener_ = std::thread([this, link = link_, firstTime] { openOnHelperThread(link, firstTime); });
     }
 
-    // The decoded sound of the file at path, or nullptr when it is missing or
-    // not a playable wave file. Failures are not kept: they cost no sound.
-    Mix_Chunk* chunkFor(const String& path)
+    void openOnHelperThread(std::shared_ptr<DeviceLink> link, bool firstTime)
     {
-        if (const auto found = chunks_.find(path); found != chunks_.end())
-            return found->second;
-        const std::string bytes = readFile(path);
+        String error;
+        const bool ok = openMixer(firstTime, error);
+        if (!ok)
+            std::fprintf(stderr, "vodnak2: no sound device (%s); playing silently\n", error.c_str());
+        if (ok)
+            forgetSoundsOfAnotherFormat();
+        // Start what was asked for meanwhile; a request made while that starts
+        // is taken in the next round.
+        for (;;) {
+            std::unique_lock lock(link->mutex);
+            if (!ok || link->abandoned || !link->pending) {
+                link->state = ok ? DeviceState::Open : DeviceState::Failed;
+                link->pending.reset();
+                link->finished.notify_all();
+                return;
+            }
+            const Request request = *link->pending;
+            link->pending.reset();
+            lock.unlock();
+            halt();
+            if (request.loop || SteadyClock::now() - request.at <= OpenWait)
+                play(request.path, request.loop);
+        }
+    }
+
+    // A device opened again may have taken another format than before: sounds
+    // decoded for the old one are decoded afresh.
+    void forgetSoundsOfAnotherFormat()
+    {
+        DeviceFormat format;
+        Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
+        if (format == format_)
+            return;
+        format_ = format;
+        for (auto& [path, sound] : sounds_)
+            freeSound(sound);
+        sounds_.clear();
+    }
+
+    void halt()
+    {
+        Mix_HaltChannel(Channel);
+        Mix_HaltMusic();
+    }
+
+    bool nowPlaying() { return Mix_Playing(Channel) != 0 || Mix_PlayingMusic() != 0; }
+
+    bool play(const String& path, bool loop)
+    {
+        Sound* sound = soundFor(path);
+        if (!sound)
+            return false;
+        if (sound->music)
+            return Mix_PlayMusic(sound->music, loop ? -1 : 1) == 0;
+        return Mix_PlayChannel(Channel, sound->chunk, loop ? -1 : 0) == Channel;
+    }
+
+    // The sound of the file at path, or nullptr when it is missing or not a
+    // playable wave file. Failures are not kept: they cost no sound.
+    Sound* soundFor(const String& path)
+    {
+        if (const auto found = sounds_.find(path); found != sounds_.end())
+            return &found->second;
+        std::string bytes = readFile(path);
         if (!isRiffWave(bytes) || bytes.size() > static_cast<size_t>(INT_MAX))
             return nullptr;
-        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
-        if (chunk && chunk->alen == 0) {
-            Mix_FreeChunk(chunk);
-            chunk = nullptr;
+        Sound sound;
+        if (bytes.size() > LongSoundBytes) {
+            // The music reads from the bytes while it plays: they stay with it.
+            sound.bytes = std::move(bytes);
+            SDL_RWops* source = SDL_RWFromConstMem(sound.bytes.data(), static_cast<int>(sound.bytes.size()));
+            sound.music = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
+            if (!sound.music)
+                return nullptr;
+        } else {
+            SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            sound.chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+            if (sound.chunk && sound.chunk->alen == 0) {
+                Mix_FreeChunk(sound.chunk);
+                sound.chunk = nullptr;
+            }
+            if (!sound.chunk)
+                return nullptr;
         }
-        if (chunk)
-            chunks_[path] = chunk;
-        return chunk;
+        return &(sounds_[path] = std::move(sound));
     }
 
-    std::shared_ptr<DeviceOpening> opening_; // null until opened, and again once closed
+    static void freeSound(Sound& sound)
+    {
+        if (sound.chunk)
+            Mix_FreeChunk(sound.chunk);
+        if (sound.music)
+            Mix_FreeMusic(sound.music);
+        sound.chunk = nullptr;
+        sound.music = nullptr;
+    }
+
+    void closeDevice()
+    {
+        halt();
+        Mix_CloseAudio();
+        std::lock_guard lock(link_->mutex);
+        link_->state = DeviceState::Closed;
+    }
+
+    // Closes the device once nothing has played for IdleClose. Needs the
+    // program's event loop; without one the device simply stays open.
+    void watchForIdle()
+    {
+        if (!idleTimer_) {
+            if (!QCoreApplication::instance())
+                return;
+            // The program's event loop owns the timer and ends it with itself.
+            idleTimer_ = new QTimer(QCoreApplication::instance());
+            idleTimer_->setSingleShot(true);
+            QObject::connect(idleTimer_, &QTimer::timeout, [this] { idleCheck(); });
+        }
+        idleTimer_->start(idleCloseMs);
+    }
+
+    void idleCheck()
+    {
+        if (!link_)
+            return;
+        const DeviceState now = state();
+        if (now != DeviceState::Open && now != DeviceState::Opening)
+            return;
+        if (now == DeviceState::Opening || nowPlaying()) {
+            idleTimer_->start(idleCloseMs);
+            return;
+        }
+        closeDevice();
+    }
+
+    std::shared_ptr<DeviceLink> link_; // null until opened, and again once stopped
     std::thread opener_;
+    bool systemStarted_ = false;
     SteadyClock::time_point openDeadline_;
-    std::map<String, Mix_Chunk*> chunks_;
+    DeviceFormat format_;
+    std::map<String, Sound> sounds_;
+    QPointer<QTimer> idleTimer_;
 };
 
 SdlBackend& theSdlBackend()
@@ -240,6 +439,21 @@ SoundBackend& SdlSoundBackend()
 bool SoundIsPlaying()
 {
     return theSdlBackend().playing();
+}
+
+bool SoundDeviceOpen()
+{
+    return theSdlBackend().deviceOpen();
+}
+
+bool WaitForSoundDevice(int ms)
+{
+    return theSdlBackend().waitUntilOpen(ms);
+}
+
+void SetSoundIdleClose(int ms)
+{
+    idleCloseMs = ms;
 }
 
 void StartSound()

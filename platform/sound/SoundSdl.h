@@ -6,6 +6,14 @@
 // The back end that sndPlaySound uses unless another is installed.
 SoundBackend& SdlSoundBackend();
 
+// For tests and benchmarks:
 // Whether the SDL back end is playing a sound now (a looped one until the next
-// request, a single one until its end). For tests.
+// request, a single one until its end). While the device is still opening it
+// first waits for that, up to a second.
 bool SoundIsPlaying();
+// Whether the device is open now (it closes when nothing has played for a while).
+bool SoundDeviceOpen();
+// Waits up to ms for an opening under way; returns whether the device is open.
+bool WaitForSoundDevice(int ms);
+// How long nothing must play before the device closes (2000 ms unless set).
+void SetSoundIdleClose(int ms);

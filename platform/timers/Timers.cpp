@@ -2,6 +2,30 @@
 
 #include "Application.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// For the frame-rate benchmark (bench/compare.sh) only: when VODNAK2_FRAME_LOG
+// names a file, every frame tick appends the time it ran, in microseconds.
+void logFrameTick()
+{
+    static std::FILE* log = [] {
+        const char* path = std::getenv("VODNAK2_FRAME_LOG");
+        return path && *path ? std::fopen(path, "a") : nullptr;
+    }();
+    if (!log)
+        return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(
+        log, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(log);
+}
+
+} // namespace
+
 PlatformTimer::~PlatformTimer()
 {
     TheClock().cancel(this);
@@ -42,7 +66,12 @@ void PlatformTimer::clockWake()
         sleep();
         return;
     }
-    last_ = now; // lost time is not made up
+    // The next tick is due one interval after this one was due; when that
+    // moment has passed too, the thread was busy: start afresh from now, so
+    // that lost time is never made up with extra ticks.
+    last_ += interval_;
+    if (last_ + interval_ <= now)
+        last_ = now;
     sleep();
     if (Application && Application->ErrorBoxOpen())
         return; // no tick behind the error box
@@ -57,6 +86,7 @@ void TTimer::tick(long long)
 
 void TDXTimer::tick(long long elapsedMs)
 {
+    logFrameTick();
     if (!OnTimer)
         return;
     const long long lag = elapsedMs / Interval();

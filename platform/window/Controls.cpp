@@ -151,7 +151,9 @@ void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
     if (peer_ && peer_->widget)
-        peer_->widget->setCursor(cursor == crArrow ? Qt::ArrowCursor : cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
+        peer_->widget->setCursor(cursor == crArrow ? Qt::ArrowCursor
+                : cursor == crCross                ? Qt::CrossCursor
+                                                   : Qt::ArrowCursor);
 }
 
 void TControl::SetFont(const TFont& font)
@@ -197,7 +199,7 @@ void TControl::changed()
     owner_->repaint(l, t, w, h);
 }
 
-void TControl::dirtyArea(int&, int&, int&, int&) const {}
+void TControl::dirtyArea(int&, int&, int&, int&) const { }
 
 // A label's text is not clipped to its box: a right-aligned one grows to the
 // left, a long one to the right, a large font below. A change repaints the box
@@ -216,18 +218,30 @@ void TLabel::dirtyArea(int& left, int& top, int& width, int& height) const
 
 // ---- pictures -----------------------------------------------------------
 
-TImage::TImage(TForm* owner, const String& name)
-    : TGraphicControl(owner, name), data_(std::make_unique<PictureData>())
+TImage::TImage(TForm* owner, const String& name) : TGraphicControl(owner, name), data_(std::make_unique<PictureData>())
 {
     attachPeer(std::make_unique<ControlPeer>());
 }
 
 TImage::~TImage() = default;
 
+const QImage& PictureData::picture()
+{
+    if (!waitingJpeg.isEmpty()) {
+        try {
+            image = DecodeJpeg(waitingJpeg);
+        } catch (const std::exception&) {
+            image = QImage(); // its header was sound; a picture broken further on shows nothing
+        }
+        waitingJpeg.clear();
+    }
+    return image;
+}
+
 void TImage::pictureChanged()
 {
-    if (AutoSize && !data_->image.isNull())
-        SetBounds(Left(), Top(), data_->image.width(), data_->image.height());
+    if (AutoSize && !data_->empty())
+        SetBounds(Left(), Top(), data_->size().width(), data_->size().height());
     changed();
 }
 
@@ -235,6 +249,7 @@ void TPicture::LoadFromFile(const String& fileName)
 {
     QImage decoded = LoadPicture(fileName); // raises; the old picture stays then
     image_->Data()->image = std::move(decoded);
+    image_->Data()->waitingJpeg.clear();
     image_->pictureChanged();
 }
 
@@ -243,13 +258,27 @@ void TPicture::LoadFromResource(const String& resourceName)
     QFile file(":/resources/" + ToQString(resourceName));
     if (!file.open(QIODevice::ReadOnly))
         throw Exception("Resource " + resourceName + " not found");
-    image_->Data()->image = DecodeJpeg(file.readAll());
+    QByteArray bytes = file.readAll();
+    const QSize size = JpegSize(bytes); // raises for a header it cannot read
+    PictureData* data = image_->Data();
+    data->image = QImage();
+    data->waitingJpeg = std::move(bytes);
+    data->waitingSize = size;
     image_->pictureChanged();
 }
 
-int TPicture::Width() const { return image_->Data()->image.width(); }
-int TPicture::Height() const { return image_->Data()->image.height(); }
-bool TPicture::Empty() const { return image_->Data()->image.isNull(); }
+int TPicture::Width() const
+{
+    return image_->Data()->size().width();
+}
+int TPicture::Height() const
+{
+    return image_->Data()->size().height();
+}
+bool TPicture::Empty() const
+{
+    return image_->Data()->empty();
+}
 
 TGIFImage::TGIFImage(TForm* owner, const String& name)
     : TGraphicControl(owner, name), data_(std::make_unique<PictureData>())
@@ -271,13 +300,15 @@ bool TGIFImage::LoadFromFile(const String& fileName)
         data_->image = QImage();
         changed();
         return false;
-    case GifLoad::Missing:
-        break;
+    case GifLoad::Missing: break;
     }
     return false;
 }
 
-bool TGIFImage::Empty() const { return data_->image.isNull(); }
+bool TGIFImage::Empty() const
+{
+    return data_->image.isNull();
+}
 
 TLabel::TLabel(TForm* owner, const String& name) : TGraphicControl(owner, name)
 {
@@ -389,8 +420,26 @@ void TRadioButton::playerClicked()
 
 namespace {
 
+// The memo's widget takes its lines when it is shown: laying out a text costs
+// more than the rest of a control, and hidden memos (help, credits) need none
+// until the player opens them.
+class MemoWidget : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+    std::function<void()> onShow;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (onShow)
+            onShow();
+        QTextEdit::showEvent(event);
+    }
+};
+
 struct MemoPeer : ControlPeer {
     Qt::Alignment alignment = Qt::AlignLeft;
+    bool stale = false; // the widget does not show the lines yet
     QTextEdit* edit() const { return static_cast<QTextEdit*>(widget); }
 };
 
@@ -439,13 +488,13 @@ void TStrings::SetText(const String& text)
         changed_();
 }
 
-TMemo::TMemo(TForm* owner, const String& name)
-    : TWinControl(owner, name), Lines([this] { linesChanged(); })
+TMemo::TMemo(TForm* owner, const String& name) : TWinControl(owner, name), Lines([this] { linesChanged(); })
 {
     auto peer = std::make_unique<MemoPeer>();
-    auto* edit = new QTextEdit(parentWidget(owner));
+    auto* edit = new MemoWidget(parentWidget(owner));
     edit->setAcceptRichText(false);
     edit->setUndoRedoEnabled(false);
+    edit->onShow = [this] { showLines(); };
     peer->widget = edit;
     attachPeer(std::move(peer));
 }
@@ -453,6 +502,17 @@ TMemo::TMemo(TForm* owner, const String& name)
 void TMemo::linesChanged()
 {
     auto* peer = static_cast<MemoPeer*>(Peer());
+    peer->stale = true;
+    if (peer->edit()->isVisible())
+        showLines();
+}
+
+void TMemo::showLines()
+{
+    auto* peer = static_cast<MemoPeer*>(Peer());
+    if (!peer->stale)
+        return;
+    peer->stale = false;
     QString text;
     for (int i = 0; i < Lines.Count(); ++i) {
         if (i > 0)
@@ -460,6 +520,10 @@ void TMemo::linesChanged()
         text += ToQString(Lines[i]);
     }
     QTextEdit* edit = peer->edit();
+    // Laid out at the widget's width first, then in the memo's own wrap mode:
+    // so an unwrapped memo still centres its lines in its whole width.
+    const QTextEdit::LineWrapMode wrap = edit->lineWrapMode();
+    edit->setLineWrapMode(QTextEdit::WidgetWidth);
     edit->setPlainText(text);
     QTextCursor cursor(edit->document());
     cursor.select(QTextCursor::Document);
@@ -467,6 +531,7 @@ void TMemo::linesChanged()
     format.setAlignment(peer->alignment);
     cursor.mergeBlockFormat(format);
     edit->moveCursor(QTextCursor::Start);
+    edit->setLineWrapMode(wrap);
 }
 
 void TMemo::SetReadOnly(bool value)
@@ -478,8 +543,8 @@ void TMemo::SetAlignment(TAlignment alignment)
 {
     auto* peer = static_cast<MemoPeer*>(Peer());
     peer->alignment = alignment == TAlignment::Center ? Qt::AlignHCenter
-        : alignment == TAlignment::RightJustify   ? Qt::AlignRight
-                                                   : Qt::AlignLeft;
+        : alignment == TAlignment::RightJustify       ? Qt::AlignRight
+                                                      : Qt::AlignLeft;
     linesChanged();
 }
 

@@ -124,7 +124,7 @@ void FormWidget::paintEvent(QPaintEvent* event)
             && !dynamic_cast<TLabel*>(control))
             continue;
         if (auto* image = dynamic_cast<TImage*>(control)) {
-            drawPicture(painter, *image, image->Data()->image, image->Center);
+            drawPicture(painter, *image, image->Data()->picture(), image->Center);
         } else if (auto* sprite = dynamic_cast<TGIFImage*>(control)) {
             drawPicture(painter, *sprite, sprite->Data()->image, false);
         } else if (auto* label = dynamic_cast<TLabel*>(control)) {

@@ -10,6 +10,14 @@
 
 struct PictureData {
     QImage image;
+    // A JPEG whose decoding waits until the picture is first painted (the
+    // bonus photographs: only the bonus screen ever shows one), and its size.
+    QByteArray waitingJpeg;
+    QSize waitingSize;
+    // The picture to paint: a waiting JPEG is decoded first.
+    const QImage& picture();
+    QSize size() const { return waitingJpeg.isEmpty() ? image.size() : waitingSize; }
+    bool empty() const { return image.isNull() && waitingJpeg.isEmpty(); }
 };
 
 struct ControlPeer {

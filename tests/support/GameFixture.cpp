@@ -89,6 +89,12 @@ GameFixture::~GameFixture()
 {
     Form1->Timer1->SetEnabled(false);
     Form1->Casovac->SetEnabled(false);
+    // The form does not free its two timers (the program's one form lives
+    // until the end); a test makes a form per case, so it frees them here.
+    delete Form1->Timer1;
+    delete Form1->Casovac;
+    Form1->Timer1 = nullptr;
+    Form1->Casovac = nullptr;
     delete Form1;
     Form1 = nullptr;
     Screen->SetCursor(crDefault);

@@ -90,7 +90,7 @@ DibImage DecodeDib(const char* info, size_t infoSize, const char* bits, size_t b
         dib.bottomUp = height > 0;
         height = std::llabs(height);
     }
-    if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide)
+    if (!PictureSizeAllowed(width, height))
         return dib;
 
     // Qt reads BMP files: put the 14-byte file header in front.

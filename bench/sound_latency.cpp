@@ -1,0 +1,153 @@
+// How long a sound request takes to be heard: from sndPlaySound until its first
+// sample reaches the sound server's sink, read back from the sink's monitor
+// with parec. Measured twice: with the device open (something played a
+// moment ago) and with the device closed after a silence (the request opens it).
+//
+//   build/sound_latency <sink> [rounds]      (run from the repository root,
+//   with PulseAudio running and <sink> a sink whose monitor parec can read)
+// prints "open median_ms worst_ms" and "closed median_ms worst_ms".
+#include "Sound.h"
+#include "SoundSdl.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int Rate = 44100;
+
+// The monitor's samples with the time each one arrived (estimated from the
+// arrival of its block).
+class Monitor {
+public:
+    explicit Monitor(const std::string& sink)
+    {
+        const std::string command = "parec --raw --format=s16le --rate=44100 --channels=1 --latency-msec=2 -d " + sink
+            + ".monitor";
+        pipe_ = popen(command.c_str(), "r");
+        if (pipe_)
+            reader_ = std::thread([this] { read(); });
+    }
+    ~Monitor()
+    {
+        stop_ = true;
+        if (pipe_)
+            pclose(pipe_); // parec ends when the pipe closes
+        if (reader_.joinable())
+            reader_.join();
+    }
+    bool ok() const { return pipe_ != nullptr; }
+
+    // The time of the first loud sample that arrived after since, if any yet.
+    bool firstLoudAfter(Clock::time_point since, Clock::time_point& at)
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [time, value] : loud_)
+            if (time > since) {
+                at = time;
+                return true;
+            }
+        return false;
+    }
+
+private:
+    void read()
+    {
+        short block[256];
+        while (!stop_) {
+            const size_t count = fread(block, sizeof(short), 256, pipe_);
+            if (count == 0)
+                break;
+            const Clock::time_point arrived = Clock::now();
+            for (size_t i = 0; i < count; ++i)
+                if (std::abs(int(block[i])) > 1000) {
+                    const auto early = std::chrono::microseconds((long long)(count - i) * 1000000 / Rate);
+                    std::lock_guard lock(mutex_);
+                    loud_.emplace_back(arrived - early, block[i]);
+                    break; // one per block is enough
+                }
+        }
+    }
+
+    FILE* pipe_ = nullptr;
+    std::thread reader_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<std::pair<Clock::time_point, short>> loud_;
+};
+
+void spin(int ms)
+{
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// Plays the hit sound rounds times after a pause long enough for the device to
+// close (or not); returns the latencies in ms.
+std::vector<double> measure(Monitor& monitor, int rounds, int pauseMs)
+{
+    std::vector<double> latencies;
+    for (int i = 0; i < rounds; ++i) {
+        spin(pauseMs);
+        const Clock::time_point asked = Clock::now();
+        sndPlaySound(".\\snd\\bum.wav", SND_ASYNC);
+        Clock::time_point heard;
+        const Clock::time_point give = asked + std::chrono::seconds(1);
+        while (!monitor.firstLoudAfter(asked, heard) && Clock::now() < give)
+            spin(1);
+        if (heard > asked)
+            latencies.push_back(std::chrono::duration<double, std::milli>(heard - asked).count());
+    }
+    return latencies;
+}
+
+void report(const char* name, std::vector<double> latencies, int rounds)
+{
+    if (latencies.empty()) {
+        std::printf("%s none heard\n", name);
+        return;
+    }
+    std::sort(latencies.begin(), latencies.end());
+    std::printf("%s %.1f %.1f (%zu of %d heard)\n", name, latencies[latencies.size() / 2], latencies.back(),
+        latencies.size(), rounds);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: sound_latency sink [rounds]\n");
+        return 2;
+    }
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
+    QCoreApplication app(argc, argv);
+    Monitor monitor(argv[1]);
+    if (!monitor.ok())
+        return 2;
+    StartSound();
+    if (!WaitForSoundDevice(5000)) {
+        std::fprintf(stderr, "sound_latency: no sound device\n");
+        return 1;
+    }
+    spin(500);
+    SetSoundIdleClose(60000);
+    report("open", measure(monitor, rounds, 700), rounds);
+    SetSoundIdleClose(100);
+    report("closed", measure(monitor, rounds, 900), rounds);
+    StopSound();
+    return 0;
+}

@@ -1,0 +1,50 @@
+// libFuzzer target: one picture decoder on arbitrary bytes, the decoder chosen
+// by the file extension this program was built for (PICTURE_KIND: "bmp",
+// "ico", "jpg", "gif", or "wmf" for the metafile players, which tell WMF from
+// EMF by the data). Every input must give a picture within the size contract
+// or the decoder's own error; anything else (a crash, a sanitizer report, a
+// picture too large) is a fault.
+#include "Exception.h"
+#include "PictureDecoder.h"
+
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+bool withinContract(const QImage& image)
+{
+    return !image.isNull() && PictureSizeAllowed(image.width(), image.height());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // The metafile players draw text, which needs the GUI part of Qt.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const String kind = PICTURE_KIND;
+    if (kind == "gif") {
+        QImage image;
+        if (DecodeGifFirstFrame(bytes, image) == GifLoad::Loaded && !withinContract(image))
+            std::abort();
+        return 0;
+    }
+    try {
+        if (!withinContract(DecodePicture(bytes, kind)))
+            std::abort();
+    } catch (const Exception&) {
+        // the decoder's own error for bad data
+    }
+    return 0;
+}

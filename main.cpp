@@ -1,12 +1,31 @@
 // Vodnak 2: the program entry.
+#include "CommandLine.h"
+#include "DataFolder.h"
+#include "Paths.h"
 #include "Sound.h"
 #include "Unit1.h"
 
-int main()
+#include <iostream>
+
+int main(int argc, char* argv[])
 {
+    const CommandLine line = ReadCommandLine(std::vector<String>(argv + 1, argv + argc));
+    if (line.action != CommandLine::Action::Play)
+        return AnswerCommandLine(line, std::cout, std::cerr);
+
+    const std::vector<String> tried = DataFolderCandidates(ExecutablePath(), VODNAK2_DATA_FROM_BIN);
+    const String dataFolder = FirstDataFolder(tried);
+    if (dataFolder.empty())
+        std::cerr << MissingDataMessage(tried) << '\n';
+
     Application->Initialize();
-    StartSound(); // the device opens while the window is built
     Application->SetTitle("--- Vodnak 2 ---");
+    if (dataFolder.empty()) {
+        Application->ShowException(MissingDataMessage(tried));
+        return 1;
+    }
+    SetDataFolder(dataFolder);
+    StartSound(); // the device opens while the window is built
     Application->CreateForm(Form1);
     const int result = Application->Run();
     StopSound();

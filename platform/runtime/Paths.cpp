@@ -8,9 +8,11 @@
 
 namespace {
 
+String dataFolder;
+
 bool exists(const String& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.c_str(), &st) == 0;
 }
 
@@ -60,7 +62,8 @@ String ResolvePath(const String& gamePath)
     parts.push_back(part);
 
     const bool absolute = path.front() == '/';
-    String resolved = absolute ? "" : ".";
+    const bool fromWorkingFolder = !absolute && dataFolder.empty();
+    String resolved = absolute ? "" : fromWorkingFolder ? "." : dataFolder;
     bool matching = true; // false once a part has no entry on disk
     for (const String& p : parts) {
         if (p.empty() || p == ".")
@@ -75,9 +78,21 @@ String ResolvePath(const String& gamePath)
         }
         resolved += "/" + name;
     }
-    if (!absolute && resolved.rfind("./", 0) == 0)
+    if (fromWorkingFolder && resolved.rfind("./", 0) == 0)
         resolved.erase(0, 2);
     return resolved;
+}
+
+void SetDataFolder(const String& folder)
+{
+    dataFolder = folder;
+    while (dataFolder.size() > 1 && dataFolder.back() == '/')
+        dataFolder.pop_back();
+}
+
+const String& CurrentDataFolder()
+{
+    return dataFolder;
 }
 
 String ExtensionOf(const String& gamePath)

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -42,6 +44,13 @@ void TApplication::Initialize()
     if (!QCoreApplication::instance())
         new QApplication(argcStore, argvStore);
     QApplication::setApplicationName(QStringLiteral("vodnak2"));
+    // Ties the window to the installed launcher (task bar icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.mlhovar.vodnak2"));
+    // The texts are laid out for Comic Neue; the program carries it, so they
+    // look the same where the font is not installed.
+    const QDir fonts(QStringLiteral(":/resources/fonts"), QStringLiteral("*.otf"));
+    for (const QString& name : fonts.entryList())
+        QFontDatabase::addApplicationFont(fonts.filePath(name));
     // The program icon, 32 x 32 and 48 x 48; the window system picks the size.
     QIcon icon;
     for (const char* name : {":/resources/vodnak2.ico", ":/resources/vodnak2-48.png"})

@@ -1,0 +1,63 @@
+#include "CommandLine.h"
+
+#include <ostream>
+
+CommandLine ReadCommandLine(const std::vector<String>& arguments)
+{
+    CommandLine line;
+    for (const String& argument : arguments) {
+        if (argument == "--help" || argument == "-h")
+            line.action = CommandLine::Action::ShowHelp;
+        else if (argument == "--version")
+            line.action = CommandLine::Action::ShowVersion;
+        else {
+            line.action = CommandLine::Action::Refuse;
+            line.refused = argument;
+        }
+        if (line.action != CommandLine::Action::Play)
+            break;
+    }
+    return line;
+}
+
+int AnswerCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err)
+{
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp: out << HelpText(); return 0;
+    case CommandLine::Action::ShowVersion: out << VersionText(); return 0;
+    case CommandLine::Action::Refuse:
+        err << "vodnak2: unknown option '" << line.refused << "'\n" << UsageLine();
+        return 2;
+    case CommandLine::Action::Play: break;
+    }
+    return 0;
+}
+
+String VersionText()
+{
+    return "vodnak2 " VODNAK2_VERSION "\n";
+}
+
+String UsageLine()
+{
+    return "Usage: vodnak2 [--help] [--version]\n";
+}
+
+String HelpText()
+{
+    return UsageLine()
+        + "\n"
+          "Vodnak 2, a small Czech arcade game. Shoot the drinks the water goblin\n"
+          "throws by clicking them, and win the famous mug in a tug of war.\n"
+          "\n"
+          "Options:\n"
+          "  -h, --help     show this help and end\n"
+          "  --version      show the version and end\n"
+          "\n"
+          "Keys: F1 pauses a game and goes on with it (twice a game), Esc returns\n"
+          "to the menu.\n"
+          "\n"
+          "Settings and the top five: $XDG_CONFIG_HOME/vodnak2/Default.vd2\n"
+          "(~/.config/vodnak2/Default.vd2 when XDG_CONFIG_HOME is not set).\n"
+          "Relative picture paths typed in the game are read from the game's data folder.\n";
+}

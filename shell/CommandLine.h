@@ -1,0 +1,26 @@
+// The program's command line: --help and --version answer and end the program;
+// no option changes the game itself.
+#pragma once
+
+#include "Strings.h"
+
+#include <iosfwd>
+#include <vector>
+
+struct CommandLine {
+    enum class Action { Play, ShowHelp, ShowVersion, Refuse };
+    Action action = Action::Play;
+    String refused; // the argument that was not understood (Refuse)
+};
+
+// Reads the arguments that follow the program name. The first one that asks
+// for help or the version, or that is not understood, decides.
+CommandLine ReadCommandLine(const std::vector<String>& arguments);
+
+// Answers a command line that does not start the game: the help or the version
+// on `out` (exit code 0), or the short usage on `err` (exit code 2).
+int AnswerCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+String VersionText();
+String HelpText();
+String UsageLine();

@@ -1,0 +1,138 @@
+#!/bin/sh
+# The game as a player gets it: installed with cmake --install into a temporary
+# prefix, the prefix moved elsewhere, and the installed program started from an
+# empty folder on a real X server (Xvfb with openbox) with a PulseAudio null
+# sink. Checks the installed files and their validators, the command line's
+# exit codes without a display, the menu picture drawn at the field's corner
+# with no error box and the music playing, and the one message of a program
+# whose pictures and sounds are gone.
+#   tests/installed_program.sh <build folder>
+set -u
+build=$1
+source=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    [ -n "${pulse:-}" ] && PULSE_RUNTIME_PATH=$work/pulse pulseaudio --kill 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/out" ] && sed 's/^/  game: /' "$work/out"; exit 1; }
+app=cz.mlhovar.vodnak2
+
+# ---- installed files --------------------------------------------------------
+cmake --install "$build" --prefix "$work/installed" >"$work/install.log" 2>&1 \
+    || { cat "$work/install.log"; fail "cmake --install failed"; }
+mv "$work/installed" "$work/moved"   # the program must find its data from where it lies
+prefix=$work/moved
+for f in bin/vodnak2 share/vodnak2/img/menu.jpg share/vodnak2/img/level6/Pozadi.jpg \
+    share/vodnak2/img/vlastni share/vodnak2/snd/music.wav share/applications/$app.desktop \
+    share/metainfo/$app.metainfo.xml share/icons/hicolor/48x48/apps/$app.png \
+    share/icons/hicolor/scalable/apps/$app.svg share/man/man6/vodnak2.6 \
+    share/doc/vodnak2/copyright share/doc/vodnak2/ComicNeue-OFL.txt; do
+    [ -e "$prefix/$f" ] || fail "not installed: $f"
+done
+[ -x "$prefix/bin/vodnak2" ] || fail "the program is not executable"
+[ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/48x48/apps/$app.png")" = 48x48 ] \
+    || fail "the 48x48 icon is not 48 x 48"
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app.svg" || fail "the scalable icon is not SVG"
+desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "desktop-file-validate"
+grep -q "^Icon=$app$" "$prefix/share/applications/$app.desktop" || fail "the launcher names another icon"
+grep -q "^Categories=Game;ArcadeGame;$" "$prefix/share/applications/$app.desktop" || fail "categories"
+grep -q "^Comment\[cs\]=" "$prefix/share/applications/$app.desktop" || fail "no Czech comment"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >"$work/as.log" 2>&1 \
+    || { cat "$work/as.log"; fail "appstreamcli validate"; }
+grep -q '<content_rating type="oars-1.1">' "$prefix/share/metainfo/$app.metainfo.xml" || fail "no OARS rating"
+grep -Eq '<release version="[0-9.]+" date="[0-9]{4}-[0-9]{2}-[0-9]{2}"' "$prefix/share/metainfo/$app.metainfo.xml" \
+    || fail "no release with a date"
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/vodnak2.6" >"$work/man.txt" 2>"$work/man.err" \
+    || fail "man cannot show the manual page"
+[ -s "$work/man.err" ] && { cat "$work/man.err"; fail "the manual page has warnings"; }
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES; do
+    grep -q "^$section" "$work/man.txt" || fail "the manual page has no $section"
+done
+for word in Default.vd2 F1 Esc --help --version; do
+    grep -q -- "$word" "$work/man.txt" || fail "the manual page does not mention $word"
+done
+
+# ---- command line, without any display --------------------------------------
+run() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$work" "$prefix/bin/vodnak2" "$@" \
+    >"$work/stdout" 2>"$work/stderr"; }
+run --help; code=$?
+[ "$code" = 0 ] || fail "--help exits $code"
+grep -q "^Usage: vodnak2" "$work/stdout" && [ ! -s "$work/stderr" ] || fail "--help does not print to standard output only"
+run --version; code=$?
+[ "$code" = 0 ] || fail "--version exits $code"
+grep -Eqx "vodnak2 [0-9]+\.[0-9]+\.[0-9]+" "$work/stdout" && [ ! -s "$work/stderr" ] || fail "--version prints $(cat "$work/stdout")"
+run --no-such-option; code=$?
+[ "$code" = 2 ] || fail "an unknown option exits $code"
+[ ! -s "$work/stdout" ] && grep -q "^Usage: vodnak2" "$work/stderr" || fail "an unknown option does not give the usage on standard error"
+
+# ---- the installed program on a real X server -------------------------------
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+exec 3>&-
+for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+openbox >/dev/null 2>&1 & wm=$!
+for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config PULSE_RUNTIME_PATH=$work/pulse
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/empty"
+chmod 700 "$XDG_RUNTIME_DIR"
+pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-module-loading=no -n \
+    --load="module-null-sink sink_name=installed" --load="module-native-protocol-unix" >/dev/null 2>&1 \
+    && pulse=1 || fail "pulseaudio did not start"
+pactl set-default-sink installed >/dev/null 2>&1
+unset QT_QPA_PLATFORM SDL_AUDIODRIVER
+
+# The visible top-level windows of the game.
+windows() { xdotool search --onlyvisible --pid "$game" --name "." 2>/dev/null; }
+
+cd "$work/empty"
+"$prefix/bin/vodnak2" >"$work/out" 2>&1 & game=$!
+for i in $(seq 150); do xwininfo -name "--- Vodnak 2 ---" >/dev/null 2>&1 && break; sleep 0.1; done
+xwininfo -name "--- Vodnak 2 ---" >/dev/null 2>&1 || fail "no window titled --- Vodnak 2 ---"
+sleep 2
+kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
+[ "$(windows | wc -l)" = 1 ] || fail "more than the game's window is open: an error box?"
+[ -z "$(ls -A "$work/empty")" ] || fail "the game wrote into its working folder: $(ls -A "$work/empty")"
+xwininfo -id "$(windows)" >"$work/win"
+left=$(sed -n 's/.*Absolute upper-left X: *//p' "$work/win")
+top=$(sed -n 's/.*Absolute upper-left Y: *//p' "$work/win")
+width=$(sed -n 's/.*Width: //p' "$work/win")
+height=$(sed -n 's/.*Height: //p' "$work/win")
+[ "$width" -ge 1200 ] || fail "the window is not maximised (width $width)"
+# The field's corner is where the start-up pass puts the villain: the middle
+# of the window less half the field.
+x=$((left + width / 2 - 340)); y=$((top + height / 2 - 210))
+import -window root "$work/screen.png" 2>/dev/null || fail "no screenshot"
+# The left edge of the menu picture carries no control: it must show the
+# picture itself, pixel for pixel as read from the installed file.
+convert "$work/screen.png" -crop "120x420+$x+$y" +repage "$work/shown.png"
+convert "$prefix/share/vodnak2/img/menu.jpg" -crop 120x420+0+0 +repage "$work/menu.png"
+difference=$(compare -metric RMSE "$work/shown.png" "$work/menu.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+awk "BEGIN { exit !($difference < 0.03) }" || fail "the menu picture is not at the field's corner (difference $difference)"
+grep -q "no sound device" "$work/out" && fail "no sound through the sound server"
+pactl list short sink-inputs 2>/dev/null | grep -q . || fail "no music is playing on the sound server"
+kill "$game"; wait "$game" 2>/dev/null; game=""
+
+# ---- no pictures and sounds: one message naming the folders tried ------------
+mkdir -p "$work/bare/bin"
+cp "$prefix/bin/vodnak2" "$work/bare/bin/"
+"$work/bare/bin/vodnak2" >"$work/out" 2>&1 & game=$!
+for i in $(seq 100); do [ "$(windows | wc -l)" -ge 1 ] && break; sleep 0.1; done
+sleep 1
+[ "$(windows | wc -l)" = 1 ] || fail "not exactly one window for missing data: $(windows | wc -l)"
+xwininfo -id "$(windows)" >"$work/win"
+[ "$(sed -n 's/.*Width: //p' "$work/win")" -lt 1000 ] || fail "the game opened its window without its data"
+grep -q "cannot find its pictures and sounds" "$work/out" && grep -q "$work/bare/share/vodnak2" "$work/out" \
+    || fail "the message does not name the folder tried"
+xdotool key --window "$(windows)" Return
+for i in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+wait "$game"; code=$?; game=""
+[ "$code" = 1 ] || fail "the program without data exits $code"
+echo "PASS: installed files valid, exit codes 0/0/2, menu drawn from an empty folder with music, one message without data"

@@ -1,0 +1,55 @@
+// The game's texts are laid out for Comic Neue. The program carries the font,
+// so it is there on a machine that does not have it installed.
+#include "Application.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+class ProgramFontTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void comicNeueIsThereWithoutBeingInstalled()
+    {
+        QVERIFY2(!QFontDatabase::families().contains("Comic Neue"),
+            "this machine's fonts must be hidden for the test to mean anything");
+        Application->Initialize();
+        QVERIFY(QFontDatabase::families().contains("Comic Neue"));
+        const QStringList styles = QFontDatabase::styles("Comic Neue");
+        QVERIFY2(styles.contains("Regular") && styles.contains("Bold"), qPrintable(styles.join(", ")));
+
+        // The memos' and buttons' font, as the window asks for it.
+        QFont font;
+        font.setFamilies({"Comic Sans MS", "Comic Neue"});
+        font.setPixelSize(21);
+        font.setBold(true);
+        const QFontInfo shown(font);
+        QCOMPARE(shown.family(), QString("Comic Neue"));
+        QVERIFY(shown.bold());
+    }
+};
+
+// Fontconfig is told before the application starts to see only the DejaVu fonts.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir dir;
+    const QString config = dir.path() + "/fonts.conf";
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+        "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n  <cachedir>"
+        + dir.path().toUtf8() + "/cache</cachedir>\n</fontconfig>\n");
+    file.close();
+    qputenv("FONTCONFIG_FILE", config.toUtf8());
+    QApplication app(argc, argv);
+    ProgramFontTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_program_font.moc"

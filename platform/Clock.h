@@ -24,6 +24,8 @@ public:
     // Wake the sleeper once, at dueMs or soon after; replaces an earlier request.
     virtual void wakeAt(ClockSleeper* sleeper, long long dueMs) = 0;
     virtual void cancel(ClockSleeper* sleeper) = 0;
+    // The sleeper is going away: cancel it and drop what the clock keeps for it.
+    virtual void forget(ClockSleeper* sleeper) { cancel(sleeper); }
 };
 
 // The clock in force: the real one unless a test installed another.

@@ -99,8 +99,11 @@ TControl::TControl(TForm* owner, const String& name) : owner_(owner), name_(name
     owner_->addControl(this);
 }
 
+// The control's Qt widget and every handler bound to it die with the control.
 TControl::~TControl()
 {
+    if (peer_ && peer_->widget)
+        delete peer_->widget;
     owner_->removeControl(this);
 }
 

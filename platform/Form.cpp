@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cstdio>
+
 // ---- helpers shared by the platform ------------------------------------------
 
 QFont ToQFont(const TFont& font)
@@ -93,6 +95,8 @@ void drawPicture(QPainter& painter, const TControl& control, const QImage& image
         at += QPoint((box.width() - image.width()) / 2, (box.height() - image.height()) / 2);
     painter.save();
     painter.setClipRect(box);
+    // On a scaled screen pictures are scaled smoothly, not pixel-doubled.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(at, image);
     painter.restore();
 }
@@ -154,8 +158,22 @@ void FormWidget::mousePressEvent(QMouseEvent* event)
 void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    form_->applyConstraints();
     if (form_->OnResize)
         Application->Dispatch(form_, [this] { form_->OnResize(form_); });
+}
+
+// The window manager tells the frame around the time it moves the window.
+void FormWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    form_->applyConstraints();
+}
+
+void FormWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    form_->applyConstraints();
 }
 
 void FormWidget::changeEvent(QEvent* event)
@@ -203,6 +221,11 @@ TForm::TForm() : peer_(std::make_unique<FormPeer>())
 
 TForm::~TForm()
 {
+    Application->formDestroyed(this);
+    std::vector<TObject*> components;
+    components.swap(components_);
+    for (auto it = components.rbegin(); it != components.rend(); ++it)
+        delete *it;
     std::vector<TControl*> controls;
     controls.swap(controls_);
     for (auto it = controls.rbegin(); it != controls.rend(); ++it)
@@ -235,6 +258,42 @@ QSize frameOf(const QWidget* w)
 }
 
 } // namespace
+
+namespace {
+
+// Before the window is on the screen its frame is not known: count the frame
+// the game's sizes were designed with (outer 688 x 447 around a client area of
+// 680 x 420), so that the minimum hint never grows the design's client size.
+QSize frameForHints(const QWidget* w)
+{
+    const QWindow* window = w->windowHandle();
+    if (!window || !window->isExposed())
+        return QSize(8, 27);
+    return frameOf(w);
+}
+
+} // namespace
+
+void TForm::SetConstraints(const TSizeConstraints& constraints)
+{
+    if (constraints == constraints_)
+        return;
+    constraints_ = constraints;
+    applyConstraints();
+}
+
+void TForm::applyConstraints()
+{
+    QWidget* w = peer_->widget;
+    const QSize frame = frameForHints(w);
+    QSize minimum(std::max(constraints_.MinWidth - frame.width(), 0),
+                  std::max(constraints_.MinHeight - frame.height(), 0));
+    if (const QScreen* screen = w->screen())
+        minimum = minimum.boundedTo(screen->availableGeometry().size() - frame);
+    minimum = minimum.expandedTo(QSize(0, 0));
+    if (w->minimumSize() != minimum)
+        w->setMinimumSize(minimum);
+}
 
 int TForm::Width() const { return peer_->widget->width() + frameOf(peer_->widget).width(); }
 int TForm::Height() const { return peer_->widget->height() + frameOf(peer_->widget).height(); }
@@ -284,6 +343,15 @@ void TForm::SetFormStyle(TFormStyle style)
     if (style == style_)
         return;
     style_ = style;
+    // A Wayland compositor keeps no window on top at a program's request.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        static bool told = false;
+        if (style == TFormStyle::StayOnTop && !told) {
+            told = true;
+            std::fprintf(stderr, "vodnak2: Wayland cannot keep the window on top of other windows\n");
+        }
+        return;
+    }
     // Told to the window system directly, and only once the window is on the
     // screen: QWidget::setWindowFlag would hide the window and show it again,
     // and a window still being mapped would lose its maximised state. A window
@@ -367,6 +435,16 @@ void TForm::addControl(TControl* control)
 void TForm::removeControl(TControl* control)
 {
     std::erase(controls_, control);
+}
+
+void TForm::addComponent(TObject* component)
+{
+    components_.push_back(component);
+}
+
+void TForm::removeComponent(TObject* component)
+{
+    std::erase(components_, component);
 }
 
 void TForm::repaint(int left, int top, int width, int height)

@@ -7,6 +7,15 @@
 #include <cstdint>
 
 enum class TWindowState { Normal, Minimized, Maximized };
+
+// Limits of the window's outer size (frame and title bar included), given to
+// the window manager as size hints. Where the screen is smaller than the
+// minimum, the hint shrinks to the screen, so the window can still be maximised.
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MinHeight = 0;
+    bool operator==(const TSizeConstraints&) const = default;
+};
 enum class TFormStyle { Normal, StayOnTop };
 
 using TShiftState = unsigned;
@@ -37,6 +46,9 @@ public:
     int Height() const;
     void SetWidth(int value);
     void SetHeight(int value);
+
+    const TSizeConstraints& Constraints() const { return constraints_; }
+    void SetConstraints(const TSizeConstraints& constraints);
 
     TWindowState WindowState() const;
     void SetWindowState(TWindowState state);
@@ -75,13 +87,21 @@ public:
     // Platform side.
     void addControl(TControl* control);
     void removeControl(TControl* control);
+    // What the window owns besides its controls (its timers); destroyed first.
+    void addComponent(TObject* component);
+    void removeComponent(TObject* component);
     FormPeer* Peer() const { return peer_.get(); }
     void repaint(int left, int top, int width, int height);
+    // Gives the window manager the minimum client size for the constraints,
+    // with the frame as it is now known.
+    void applyConstraints();
 
 private:
     std::unique_ptr<FormPeer> peer_;
     String caption_;
     std::vector<TControl*> controls_;
+    std::vector<TObject*> components_;
+    TSizeConstraints constraints_;
     TFormStyle style_ = TFormStyle::Normal;
     bool doubleBuffered_ = false;
     TFont font_;

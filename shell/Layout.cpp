@@ -28,10 +28,9 @@ void TForm1::FormResize(TObject*)
 {
     SetFormStyle(WindowState() == TWindowState::Maximized ? TFormStyle::Normal : TFormStyle::StayOnTop);
 
-    if (Height() < MinOuterHeight)
-        SetHeight(MinOuterHeight);
-    if (Width() < MinOuterWidth)
-        SetWidth(MinOuterWidth);
+    // The minimum outer size is the window manager's to keep: a size hint,
+    // never a resize from here (a resize would fight a smaller screen).
+    SetConstraints({MinOuterWidth, MinOuterHeight});
 
     const int oldV = Vodnak->Left();
     const int oldT = Vodnak->Top();

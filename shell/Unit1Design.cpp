@@ -155,8 +155,8 @@ TForm1::TForm1()
     btnDalsi = captioned<TButton>(this, "btnDalsi", 296, 392, 75, 25, "Další hru", false);
     CheckBoxRR = captioned<TCheckBox>(this, "CheckBoxRR", 176, 265, 73, 17, "Rychlá hra", true);
     CheckBoxZvuk = captioned<TCheckBox>(this, "CheckBoxZvuk", 428, 265, 49, 17, "Zvuk", true);
-    Timer1 = new TDXTimer();
-    Casovac = new TTimer();
+    Timer1 = new TDXTimer(this);
+    Casovac = new TTimer(this);
 
     for (TMemo* memo : {Memo, MemoHelp, MlhovarMemo}) {
         memo->SetBorder(false);

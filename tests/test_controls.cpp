@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -226,6 +227,24 @@ private slots:
         QCOMPARE(keys, (std::vector<uint16_t>{VK_F1, VK_ESCAPE, VK_RETURN}));
         QCOMPARE(typed, (std::vector<char32_t>{27, U'ž', 13})); // Esc types a character too
         QCOMPARE(edit->Text(), String("ž"));
+    }
+
+    void aControlDestroyedTakesItsWidgetAndItsHandlersAlong()
+    {
+        TForm form;
+        auto* button = new TButton(&form, "button");
+        auto* edit = new TEdit(&form, "edit");
+        int calls = 0;
+        button->OnClick = [&](TObject*) { ++calls; };
+        edit->OnKeyPress = [&](TObject*, char32_t&) { ++calls; };
+        QPointer<QWidget> buttonWidget = WidgetOf(button);
+        QPointer<QWidget> editWidget = WidgetOf(edit);
+        delete button;
+        delete edit;
+        QVERIFY(buttonWidget.isNull());
+        QVERIFY(editWidget.isNull());
+        QVERIFY(form.Controls().empty());
+        QCOMPARE(calls, 0);
     }
 
     void anEditRefusesTheCharactersItsFilterRefuses()

@@ -66,6 +66,7 @@ MessageBoxDialog::MessageBoxDialog(QWidget* owner, bool error, const QString& ti
     }
     text_ = new QLabel(text, this);
     text_->setTextFormat(Qt::PlainText);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(text_);
     row->addStretch(1);

@@ -28,10 +28,11 @@ kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
 (cd "$work" && WAYLAND_DISPLAY=vodnak2 timeout 20 weston-screenshooter) >/dev/null 2>&1
 shot=$(ls "$work"/wayland-screenshot*.png 2>/dev/null | head -n 1)
 [ -n "$shot" ] || fail "no screenshot from weston"
+
 colour=$(convert "$shot" -crop 100x100+590+460 -resize 1x1 -format '%[fx:mean]' info:)
 awk "BEGIN { exit !($colour > 0.05) }" || fail "the middle of the screen is black: no menu drawn"
 # Maximised: the game's black background reaches the left and right edges of the screen.
-for x in 2 1277; do
+for x in 10 1269; do # inside the 3-pixel border Qt draws around the window
     edge=$(convert "$shot" -crop "1x1+$x+900" -format '%[fx:mean]' info:)
     awk "BEGIN { exit !($edge < 0.02) }" || fail "the window does not reach the screen edge at x = $x: not maximised"
 done

@@ -66,7 +66,8 @@ story-restored)
     start_wm
     start_game "$program"
     wait_game_window
-    wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 12'" || fail "the window did not open maximised: $(xwininfo -id $window | grep -E "Width|Height"; xprop -id $window _NET_WM_STATE WM_NORMAL_HINTS)"
+    # Whether it opens maximised is the smoke test's concern: here it is restored anyway.
+    wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 12'"
     restore_window
     click_field 213 300 # "Start"
     wait_box
@@ -81,7 +82,8 @@ error-restored)
     start_wm
     start_game "$program"
     wait_game_window
-    wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 12'" || fail "the window did not open maximised: $(xwininfo -id $window | grep -E "Width|Height"; xprop -id $window _NET_WM_STATE WM_NORMAL_HINTS)"
+    # Whether it opens maximised is the smoke test's concern: here it is restored anyway.
+    wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 12'"
     restore_window
     click_field 213 332 # "Vlastní Hra"
     sleep 0.3

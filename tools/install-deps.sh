@@ -3,7 +3,8 @@
 # need; does nothing when all are there.
 set -e
 packages="build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libjpeg62-turbo-dev
-  fonts-comic-neue fonts-dejavu-core xvfb xauth openbox pulseaudio pulseaudio-utils x11-utils imagemagick"
+  fonts-comic-neue fonts-dejavu-core xvfb xauth openbox pulseaudio pulseaudio-utils x11-utils imagemagick
+  xdotool weston qt6-wayland"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -23,6 +23,5 @@ void TForm1::btnPrvniClick(TObject* Sender)
     imgMenu->Hide();
     for (TControl* control : std::initializer_list<TControl*>{Vodnak, Bumbal, Pito1, Tuplak, Pozadi})
         control->Show();
-    Timer1->SetEnabled(true);
-    Casovac->SetEnabled(true);
+    SetGameTimers(true);
 }

@@ -20,14 +20,12 @@ void TForm1::FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState)
             PocetPauz = PocetPauz + 1;
             if (PocetPauz <= 2) {
                 SetCaption(Caption() + " --- PAUSED ---");
-                Timer1->SetEnabled(false);
-                Casovac->SetEnabled(false);
+                SetGameTimers(false);
                 pausedByF1 = true;
             }
         } else if (pausedByF1 && Vodnak->Visible()) {
             pausedByF1 = false;
-            Timer1->SetEnabled(true);
-            Casovac->SetEnabled(true);
+            SetGameTimers(true);
         }
     }
     if (Key == VK_ESCAPE) {

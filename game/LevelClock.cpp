@@ -6,14 +6,14 @@
 
 namespace {
 
-struct LevelRow {
+struct LevelRule {
     int push;        // pixels the mug moves towards the hero on a hit
     int norekPoints; // points for a hit on "Norek"
     int points;      // points for a hit on any other difficulty
     int nextTime;    // seconds of the next level
 };
 
-constexpr LevelRow Rows[6] = {
+constexpr LevelRule LevelRules[6] = {
     {4, 2, 1, 30}, {5, 3, 2, 30}, {6, 3, 2, 30}, {7, 4, 3, 20}, {8, 4, 3, 20}, {9, 5, 4, 0},
 };
 
@@ -33,11 +33,11 @@ void TForm1::KterejLevelClick(TObject* Sender)
     if (Level < 1 || Level > 6)
         return;
     const int level = Level;
-    const LevelRow& row = Rows[level - 1];
+    const LevelRule& rule = LevelRules[level - 1];
 
     if (Zasah) {
-        Tuplak->SetLeft(Tuplak->Left() + row.push);
-        Body = Body + (rbtnNorek->Checked() ? row.norekPoints : row.points);
+        Tuplak->SetLeft(Tuplak->Left() + rule.push);
+        Body = Body + (rbtnNorek->Checked() ? rule.norekPoints : rule.points);
     }
     Zasah = false;
 
@@ -60,7 +60,7 @@ void TForm1::KterejLevelClick(TObject* Sender)
         case 5: btnLevel5Click(Sender); break;
         case 6: btnLevel6Click(Sender); break;
         }
-        Cas = row.nextTime;
+        Cas = rule.nextTime;
     }
 
     // The drink of the next level waits beside the villain from now on.

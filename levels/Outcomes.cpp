@@ -6,21 +6,11 @@
 #include "Sound.h"
 #include "Unit1.h"
 
-namespace {
-
-void stopTimers(TForm1& form)
-{
-    form.Timer1->SetEnabled(false);
-    form.Casovac->SetEnabled(false);
-}
-
-} // namespace
-
 void TForm1::VyhraClick(TObject* Sender)
 {
     VysledneBody = Body;
     SetCaption(StatusCaption());
-    stopTimers(*this);
+    SetGameTimers(false);
     if (CheckBoxZvuk->Checked())
         sndPlaySound(".\\snd\\vyhra.wav", SND_ASYNC);
     ShowMessage(WinMessage());
@@ -34,7 +24,7 @@ void TForm1::VyhraClick(TObject* Sender)
 
 void TForm1::ProhraClick(TObject* Sender)
 {
-    stopTimers(*this);
+    SetGameTimers(false);
     if (CheckBoxZvuk->Checked())
         sndPlaySound(".\\snd\\prohra.wav", SND_ASYNC);
     ShowMessage(LossMessage());
@@ -43,7 +33,7 @@ void TForm1::ProhraClick(TObject* Sender)
 
 void TForm1::NerozhodneClick(TObject* Sender)
 {
-    stopTimers(*this);
+    SetGameTimers(false);
     ShowMessage(DrawMessage());
     btnZnovuClick(Sender);
 }

@@ -1,7 +1,8 @@
 // The six level scenes: the story of the coming level (unless the quick game is
 // chosen) while the clock stands still, the music and the level sound, and the
-// level's pictures on the play field.
-#include "Application.h"
+// level's pictures on the play field. A level picture that cannot be loaded is
+// reported while the clock stands still; the scene then goes on with its other
+// pictures, so the level always begins.
 #include "GameState.h"
 #include "Sound.h"
 #include "StoryTexts.h"
@@ -19,42 +20,19 @@ void stopSound()
     sndPlaySound("null", SND_ASYNC | SND_LOOP);
 }
 
-void setTimers(TForm1& form, bool on)
-{
-    form.Timer1->SetEnabled(on);
-    form.Casovac->SetEnabled(on);
-}
-
 // The story part of a scene: the clock stops, the story is told, the level
 // sound follows. Level 1 keeps the menu music playing under its story; the other
 // levels start the music afresh.
 void tellStory(TForm1& form, int level)
 {
-    setTimers(form, false);
+    form.SetGameTimers(false);
     if (level != 1 && form.CheckBoxZvuk->Checked())
         sndPlaySound(Music, SND_ASYNC | SND_LOOP);
     ShowMessage(StoryMessage(level));
     stopSound();
     if (form.CheckBoxZvuk->Checked())
         sndPlaySound(LevelSound, SND_ASYNC);
-    setTimers(form, true);
-}
-
-// A level picture that cannot be loaded is reported in the error box while the
-// clock stands still; the scene then goes on with its other pictures, so the
-// level always begins.
-void loadReporting(TForm1& form, TImage* image, const String& path)
-{
-    try {
-        image->Picture.LoadFromFile(path);
-    } catch (const std::exception& error) {
-        const bool frameRunning = form.Timer1->Enabled();
-        const bool countdownRunning = form.Casovac->Enabled();
-        setTimers(form, false);
-        Application->ShowException(error.what());
-        form.Timer1->SetEnabled(frameRunning);
-        form.Casovac->SetEnabled(countdownRunning);
-    }
+    form.SetGameTimers(true);
 }
 
 void loadPictures(TForm1& form, int level)
@@ -66,13 +44,13 @@ void loadPictures(TForm1& form, int level)
     CestaPozadi = folder + "Pozadi.jpg";
     CestaTuplak = MugSprite;
 
-    loadReporting(form, form.Vodnak, CestaVodnak);
-    loadReporting(form, form.Bumbal, CestaBumbal);
+    form.LoadPictureReporting(form.Vodnak, CestaVodnak);
+    form.LoadPictureReporting(form.Bumbal, CestaBumbal);
     TGIFImage* drinks[] = {form.Pito1, form.Pito2, form.Pito3, form.Pito4, form.Pito5};
     const int drinksInLevel = level < 5 ? level : 5;
     for (int i = 0; i < drinksInLevel; ++i)
         drinks[i]->LoadFromFile(DrinkSprite);
-    loadReporting(form, form.Pozadi, CestaPozadi);
+    form.LoadPictureReporting(form.Pozadi, CestaPozadi);
     form.Tuplak->LoadFromFile(MugSprite);
 }
 

@@ -1,11 +1,10 @@
 // The layout pass: the 680 x 420 field in the middle of the client area, the
 // menu controls at fixed offsets from the menu picture. Nothing is scaled.
 #include "GameState.h"
-#include "Layout.h"
+#include "MenuPlaces.h"
 #include "Random.h"
+#include "ScoreTable.h"
 #include "Unit1.h"
-
-bool LayoutPlacesSpritesAfresh = false;
 
 namespace {
 
@@ -42,56 +41,49 @@ void TForm1::FormResize(TObject*)
     moveTo(Bumbal, V + Field::HeroOffset, T);
     moveTo(Pozadi, V + Field::BackgroundOffset, T);
     moveTo(imgMenu, V, T);
-    if (LayoutPlacesSpritesAfresh) {
-        moveTo(Tuplak, V + Field::MugStart, T + Field::MugTop);
-        moveTo(Pito1, V + Field::LaunchColumn, T + 200 + Random(100));
-        moveTo(Pito2, Pito1->Left(), T + 300 + Random(100));
-        moveTo(Pito3, Pito1->Left(), T + 100 + Random(100));
-        moveTo(Pito4, Pito1->Left(), T + Random(100));
-        moveTo(Pito5, Pito1->Left(), T + 150 + Random(100));
-    } else {
-        for (TControl* sprite : std::initializer_list<TControl*>{Tuplak, Pito1, Pito2, Pito3, Pito4, Pito5})
-            moveBy(sprite, V - oldV, T - oldT);
-    }
+    // The mug and the drinks keep their places relative to the villain, so a
+    // game in progress goes on exactly as it was (the start-up pass puts them
+    // at their starting places itself).
+    for (TControl* sprite : std::initializer_list<TControl*>{Tuplak, Pito1, Pito2, Pito3, Pito4, Pito5})
+        moveBy(sprite, V - oldV, T - oldT);
 
     const int M = imgMenu->Left();
     const int N = imgMenu->Top();
-    moveTo(Memo, M + 128, N + 27);
-    moveTo(MlhovarMemo, M + 120, N + 24);
-    moveTo(MemoHelp, M + 144, N + 43);
-    moveTo(btnPrvni, M + 176, N + 288);
-    moveTo(btnVlastni, M + 176, N + 320);
-    moveTo(btnSkore, M + 176, N + 352);
-    moveTo(CheckBoxRR, M + 176, N + 265);
-    moveTo(SkoreEdit, M + 272, N + 216);
-    moveTo(LabelObtiznost, M + 280, N + 248);
-    moveTo(rbtnNepic, M + 296, N + 280);
-    moveTo(rbtnMalej, M + 296, N + 304);
-    moveTo(rbtnStredni, M + 296, N + 328);
-    moveTo(rbtnVelkej, M + 296, N + 352);
-    moveTo(rbtnNorek, M + 296, N + 376);
-    moveTo(btnDalsi, M + 296, N + 392);
-    moveTo(CheckBoxZvuk, M + 428, N + 265);
-    moveTo(btnMlhovar, M + 416, N + 288);
-    moveTo(btnHelp, M + 416, N + 320);
-    moveTo(btnKonec, M + 416, N + 352);
-    moveTo(LabelCesty, M + 288, N + 16);
-    moveTo(VodnakEdit, M + 208, N + 144);
-    moveTo(BumbalEdit, M + 208, N + 176);
-    moveTo(PitoEdit, M + 208, N + 80);
-    moveTo(PozadiEdit, M + 208, N + 112);
-    moveTo(TuplakEdit, M + 208, N + 48);
-    moveTo(btnNahrat, M + 296, N + 216);
-    moveTo(LabelSkore, M + 256, N + 32);
-    TLabel* scores[] = {LabelSkore1, LabelSkore2, LabelSkore3, LabelSkore4, LabelSkore5};
-    TLabel* names[] = {LabelSName1, LabelSName2, LabelSName3, LabelSName4, LabelSName5};
-    TLabel* difficulties[] = {LabelSObtiz1, LabelSObtiz2, LabelSObtiz3, LabelSObtiz4, LabelSObtiz5};
-    for (int row = 0; row < 5; ++row)
-        moveTo(scores[row], M + 328, N + 80 + 32 * row);
-    for (int row = 0; row < 5; ++row)
-        moveTo(names[row], M + 376, N + 80 + 32 * row);
-    for (int row = 0; row < 5; ++row)
-        moveTo(difficulties[row], M + 228, N + 80 + 32 * row);
+    const auto place = [M, N](TControl* control, MenuPlace at) { moveTo(control, M + at.left, N + at.top); };
+    place(Memo, MenuAt::Memo);
+    place(MlhovarMemo, MenuAt::MlhovarMemo);
+    place(MemoHelp, MenuAt::MemoHelp);
+    place(btnPrvni, MenuAt::btnPrvni);
+    place(btnVlastni, MenuAt::btnVlastni);
+    place(btnSkore, MenuAt::btnSkore);
+    place(CheckBoxRR, MenuAt::CheckBoxRR);
+    place(SkoreEdit, MenuAt::SkoreEdit);
+    place(LabelObtiznost, MenuAt::LabelObtiznost);
+    place(rbtnNepic, MenuAt::rbtnNepic);
+    place(rbtnMalej, MenuAt::rbtnMalej);
+    place(rbtnStredni, MenuAt::rbtnStredni);
+    place(rbtnVelkej, MenuAt::rbtnVelkej);
+    place(rbtnNorek, MenuAt::rbtnNorek);
+    place(btnDalsi, MenuAt::btnDalsi);
+    place(CheckBoxZvuk, MenuAt::CheckBoxZvuk);
+    place(btnMlhovar, MenuAt::btnMlhovar);
+    place(btnHelp, MenuAt::btnHelp);
+    place(btnKonec, MenuAt::btnKonec);
+    place(LabelCesty, MenuAt::LabelCesty);
+    place(VodnakEdit, MenuAt::VodnakEdit);
+    place(BumbalEdit, MenuAt::BumbalEdit);
+    place(PitoEdit, MenuAt::PitoEdit);
+    place(PozadiEdit, MenuAt::PozadiEdit);
+    place(TuplakEdit, MenuAt::TuplakEdit);
+    place(btnNahrat, MenuAt::btnNahrat);
+    place(LabelSkore, MenuAt::LabelSkore);
+    for (int row = 0; row < ScoreTableRows; ++row)
+        moveTo(this->*ScoreLabels[row], M + MenuAt::ScoreCell.left, N + MenuAt::ScoreCell.top + MenuAt::ScoreRowStep * row);
+    for (int row = 0; row < ScoreTableRows; ++row)
+        moveTo(this->*NameLabels[row], M + MenuAt::NameCell.left, N + MenuAt::NameCell.top + MenuAt::ScoreRowStep * row);
+    for (int row = 0; row < ScoreTableRows; ++row)
+        moveTo(this->*DifficultyLabels[row], M + MenuAt::DifficultyCell.left,
+               N + MenuAt::DifficultyCell.top + MenuAt::ScoreRowStep * row);
     for (TImage* end : {ImgKonec1, ImgKonec2, ImgKonec3, ImgKonec4, ImgKonec5})
-        moveTo(end, M + 42, N + 8);
+        place(end, MenuAt::ImgKonec);
 }

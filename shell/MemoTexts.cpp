@@ -96,6 +96,7 @@ const std::vector<String>& HelpLines()
 }
 
 // Credits: title, team and year, programming, graphics, a rule, testers, thanks.
+// The team has no public contact address, so the credits name none.
 const std::vector<String>& CreditsLines()
 {
     static const std::vector<String> lines = {
@@ -103,8 +104,8 @@ const std::vector<String>& CreditsLines()
         "",
         "                          Mlhovar, Linux vydání 2026",
         "",
-        "            Programování: tým Mlhovar (mlhovar@example.org)",
-        "        Grafika a zvuky: tým Mlhovar (grafika@mlhovar.example.org)",
+        "            Programování: tým Mlhovar (C++ a Qt)",
+        "        Grafika a zvuky: tým Mlhovar (SVG a vlastní syntezátor)",
         " ",
         "------------------------------------------------------------------------------------",
         "",

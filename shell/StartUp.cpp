@@ -1,28 +1,13 @@
-// The start-up pass that builds the menu (run at program start, on every return
-// to the menu and after loading the player's own pictures), the save routine,
-// and the return to the menu.
-#include "Application.h"
-#include "Exception.h"
+// The start-up pass that builds the menu: run at program start, on every return
+// to the menu and after loading the player's own pictures. A picture that cannot
+// be loaded is reported and the pass goes on, so the menu is always whole.
 #include "GameState.h"
-#include "Layout.h"
 #include "Random.h"
+#include "ScoreTable.h"
 #include "Sound.h"
 #include "Unit1.h"
 
 namespace {
-
-const char* const Rows[] = {"Prvni", "Druhy", "Treti", "Ctvrty", "Paty"};
-
-// A picture that cannot be loaded is reported, and the pass goes on, so the
-// menu is always whole.
-void loadReporting(TImage* image, const String& path)
-{
-    try {
-        image->Picture.LoadFromFile(path);
-    } catch (const std::exception& error) {
-        Application->ShowException(error.what());
-    }
-}
 
 void prepareDrink(TGIFImage* drink)
 {
@@ -40,10 +25,6 @@ void TForm1::FormCreate(TObject* Sender)
     if (CheckBoxZvuk->Checked())
         sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP);
 
-    LayoutPlacesSpritesAfresh = true;
-    struct Restore {
-        ~Restore() { LayoutPlacesSpritesAfresh = false; }
-    } restore;
     FormResize(Sender);
 
     Screen->SetCursors(1, LoadCursor("crTerc"));
@@ -51,15 +32,15 @@ void TForm1::FormCreate(TObject* Sender)
 
     IniFile = std::make_unique<TIniFile>("Default.vd2");
 
-    TLabel* scores[] = {LabelSkore1, LabelSkore2, LabelSkore3, LabelSkore4, LabelSkore5};
-    TLabel* names[] = {LabelSName1, LabelSName2, LabelSName3, LabelSName4, LabelSName5};
-    TLabel* difficulties[] = {LabelSObtiz1, LabelSObtiz2, LabelSObtiz3, LabelSObtiz4, LabelSObtiz5};
-    for (int row = 0; row < 5; ++row)
-        scores[row]->SetCaption(IniFile->ReadString("NejlepsiSkore", Rows[row], row == 0 ? "1" : "0"));
-    for (int row = 0; row < 5; ++row)
-        names[row]->SetCaption(IniFile->ReadString("JmenaHracu", Rows[row], row == 0 ? "Rybin a Kotel" : "prázdno"));
-    for (int row = 0; row < 5; ++row)
-        difficulties[row]->SetCaption(IniFile->ReadString("Obtiznost", Rows[row], row == 0 ? "Mlhovar" : "obtížnost"));
+    for (int row = 0; row < ScoreTableRows; ++row)
+        (this->*ScoreLabels[row])
+            ->SetCaption(IniFile->ReadString("NejlepsiSkore", ScoreTableKeys[row], row == 0 ? "1" : "0"));
+    for (int row = 0; row < ScoreTableRows; ++row)
+        (this->*NameLabels[row])
+            ->SetCaption(IniFile->ReadString("JmenaHracu", ScoreTableKeys[row], row == 0 ? "Rybin a Kotel" : "prázdno"));
+    for (int row = 0; row < ScoreTableRows; ++row)
+        (this->*DifficultyLabels[row])
+            ->SetCaption(IniFile->ReadString("Obtiznost", ScoreTableKeys[row], row == 0 ? "Mlhovar" : "obtížnost"));
 
     VodnakEdit->SetText(IniFile->ReadString("CestyKObrazkum", "Vodnak", "./img/vlastni/vodnak.jpg"));
     BumbalEdit->SetText(IniFile->ReadString("CestyKObrazkum", "Bumbal", "./img/vlastni/bumbal.jpg"));
@@ -91,19 +72,19 @@ void TForm1::FormCreate(TObject* Sender)
     Vodnak->Hide();
     Vodnak->SetBounds(V, T, 100, Field::Height);
     SetDoubleBuffered(true);
-    loadReporting(Vodnak, CestaVodnak);
+    LoadPictureReporting(Vodnak, CestaVodnak);
 
     Bumbal->Hide();
     Bumbal->SetBounds(Vodnak->Left() + Field::HeroOffset, Vodnak->Top(), 100, Field::Height);
-    loadReporting(Bumbal, CestaBumbal);
+    LoadPictureReporting(Bumbal, CestaBumbal);
 
     Pozadi->Hide();
     Pozadi->SetBounds(Vodnak->Left() + Field::BackgroundOffset, Vodnak->Top(), Field::Width, Field::Height);
-    loadReporting(Pozadi, CestaPozadi);
+    LoadPictureReporting(Pozadi, CestaPozadi);
 
     imgMenu->Show();
     imgMenu->SetBounds(Vodnak->Left(), Vodnak->Top(), Field::Width, Field::Height);
-    loadReporting(imgMenu, ".\\img\\menu.jpg");
+    LoadPictureReporting(imgMenu, ".\\img\\menu.jpg");
 
     Tuplak->Hide();
     Tuplak->SetBounds(Vodnak->Left() + Field::MugStart, Vodnak->Top() + Field::MugTop, 80, 100);
@@ -136,39 +117,4 @@ void TForm1::FormCreate(TObject* Sender)
         end->Hide();
     BonusZobrazen = false;
     Cas = 20;
-}
-
-void TForm1::FormClose()
-{
-    TLabel* scores[] = {LabelSkore1, LabelSkore2, LabelSkore3, LabelSkore4, LabelSkore5};
-    TLabel* names[] = {LabelSName1, LabelSName2, LabelSName3, LabelSName4, LabelSName5};
-    TLabel* difficulties[] = {LabelSObtiz1, LabelSObtiz2, LabelSObtiz3, LabelSObtiz4, LabelSObtiz5};
-    for (int row = 0; row < 5; ++row)
-        IniFile->WriteString("NejlepsiSkore", Rows[row], scores[row]->Caption());
-    for (int row = 0; row < 5; ++row)
-        IniFile->WriteString("JmenaHracu", Rows[row], names[row]->Caption());
-    for (int row = 0; row < 5; ++row)
-        IniFile->WriteString("Obtiznost", Rows[row], difficulties[row]->Caption());
-    IniFile->WriteBool("RychlaHra", "Hodnota", CheckBoxRR->Checked());
-    IniFile->WriteBool("Zvuk", "Hodnota", CheckBoxZvuk->Checked());
-    IniFile->WriteBool("Obtiznosti", "Nepic", rbtnNepic->Checked());
-    IniFile->WriteBool("Obtiznosti", "Malej", rbtnMalej->Checked());
-    IniFile->WriteBool("Obtiznosti", "Stredni", rbtnStredni->Checked());
-    IniFile->WriteBool("Obtiznosti", "Velkej", rbtnVelkej->Checked());
-    IniFile->WriteBool("Obtiznosti", "Norek", rbtnNorek->Checked());
-}
-
-void TForm1::btnZnovuClick(TObject* Sender)
-{
-    Timer1->SetEnabled(false);
-    Casovac->SetEnabled(false);
-    Body = 0;
-    VysledneBody = 0;
-    Level = 1;
-    Rychlost = 0;
-    Cas = 0;
-    // Neither the name box nor "Další hru" may stay over the menu or the next game.
-    SkoreEdit->Hide();
-    btnDalsi->Hide();
-    FormCreate(Sender);
 }

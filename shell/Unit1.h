@@ -3,7 +3,8 @@
 // All behaviour lives in the window's handlers. Their bodies are spread over the
 // folders of the parts of the game that own them:
 //   shell/   the window's design values, the start-up pass, saving, the return
-//            to the menu, the layout pass and the menu panels;
+//            to the menu, the layout pass, the menu panels, the game timers
+//            and loading a picture with its error reported;
 //   game/    game start, level clock and hits, the tick and the countdown,
 //            shooting, pause and escape;
 //   levels/  the six level scenes and the outcomes with the bonus screen;
@@ -116,6 +117,12 @@ public:
     void btnMlhovarClick(TObject* Sender);
     void btnKonecClick(TObject* Sender);
     void CheckBoxZvukClick(TObject* Sender);
+    // The frame timer and the countdown, switched on or off together.
+    void SetGameTimers(bool on);
+    // Loads a picture into image. One that cannot be loaded is reported in the
+    // error box while the game timers stand still (afterwards they run as they
+    // did), and the caller goes on, so the menu and every level are always whole.
+    void LoadPictureReporting(TImage* image, const String& path);
 
     // game/
     void btnPrvniClick(TObject* Sender);

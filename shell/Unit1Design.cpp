@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "MemoTexts.h"
+#include "MenuPlaces.h"
 #include "ScoreTable.h"
 
 TForm1* Form1 = nullptr;
@@ -63,7 +64,7 @@ TForm1::TForm1()
     TImage** ends[] = {&ImgKonec1, &ImgKonec2, &ImgKonec3, &ImgKonec4, &ImgKonec5};
     for (int i = 0; i < 5; ++i) {
         const String name = "ImgKonec" + IntToStr(i + 1);
-        TImage* end = make<TImage>(this, name.c_str(), 42, 8, 592, 400, i == 4);
+        TImage* end = make<TImage>(this, name.c_str(), MenuAt::ImgKonec.left, MenuAt::ImgKonec.top, 592, 400, i == 4);
         end->AutoSize = true;
         end->Center = true;
         end->Picture.LoadFromResource("bonus" + IntToStr(i + 1) + ".jpg");
@@ -71,32 +72,33 @@ TForm1::TForm1()
     }
     imgMenu = make<TImage>(this, "imgMenu", 512, 280, 105, 105, false);
     imgMenu->Center = true;
-    LabelObtiznost = captioned<TLabel>(this, "LabelObtiznost", 280, 248, 104, 29, "Obtížnost:", true);
+    LabelObtiznost = captioned<TLabel>(this, "LabelObtiznost", MenuAt::LabelObtiznost.left, MenuAt::LabelObtiznost.top, 104, 29, "Obtížnost:", true);
     LabelObtiznost->SetFont(comic(21));
-    LabelSkore = captioned<TLabel>(this, "LabelSkore", 256, 32, 151, 29, "Nejlepší Skore:", false);
+    LabelSkore = captioned<TLabel>(this, "LabelSkore", MenuAt::LabelSkore.left, MenuAt::LabelSkore.top, 151, 29, "Nejlepší Skore:", false);
     LabelSkore->SetFont(comic(21));
-    TLabel** difficulties[] = {&LabelSObtiz1, &LabelSObtiz2, &LabelSObtiz3, &LabelSObtiz4, &LabelSObtiz5};
-    TLabel** names[] = {&LabelSName1, &LabelSName2, &LabelSName3, &LabelSName4, &LabelSName5};
-    TLabel** scores[] = {&LabelSkore1, &LabelSkore2, &LabelSkore3, &LabelSkore4, &LabelSkore5};
-    for (int row = 0; row < 5; ++row) {
-        const int top = 80 + 32 * row;
+    for (int row = 0; row < ScoreTableRows; ++row) {
+        const int top = MenuAt::DifficultyCell.top + MenuAt::ScoreRowStep * row;
         const String n = IntToStr(row + 1);
-        *difficulties[row] = captioned<TLabel>(this, ("LabelSObtiz" + n).c_str(), 258, top, 40, 23, "Label", false);
-        (*difficulties[row])->Alignment = TAlignment::RightJustify;
+        TLabel* difficulty = captioned<TLabel>(this, ("LabelSObtiz" + n).c_str(), MenuAt::DifficultyCellDesignLeft,
+                                               top, 40, 23, "Label", false);
+        difficulty->Alignment = TAlignment::RightJustify;
+        this->*DifficultyLabels[row] = difficulty;
     }
-    for (int row = 0; row < 5; ++row)
-        *names[row] = captioned<TLabel>(this, ("LabelSName" + IntToStr(row + 1)).c_str(), 376, 80 + 32 * row, 98,
-                                        23, "LabelSName1", false);
-    for (int row = 0; row < 5; ++row)
-        *scores[row] = captioned<TLabel>(this, ("LabelSkore" + IntToStr(row + 1)).c_str(), 328, 80 + 32 * row, 10,
-                                         23, "0", false);
-    for (int row = 0; row < 5; ++row) {
-        (*difficulties[row])->SetFont(comic(16));
-        (*names[row])->SetFont(comic(16));
-        (*scores[row])->SetFont(comic(16));
+    for (int row = 0; row < ScoreTableRows; ++row)
+        this->*NameLabels[row] =
+            captioned<TLabel>(this, ("LabelSName" + IntToStr(row + 1)).c_str(), MenuAt::NameCell.left,
+                              MenuAt::NameCell.top + MenuAt::ScoreRowStep * row, 98, 23, "LabelSName1", false);
+    for (int row = 0; row < ScoreTableRows; ++row)
+        this->*ScoreLabels[row] =
+            captioned<TLabel>(this, ("LabelSkore" + IntToStr(row + 1)).c_str(), MenuAt::ScoreCell.left,
+                              MenuAt::ScoreCell.top + MenuAt::ScoreRowStep * row, 10, 23, "0", false);
+    for (int row = 0; row < ScoreTableRows; ++row) {
+        (this->*DifficultyLabels[row])->SetFont(comic(16));
+        (this->*NameLabels[row])->SetFont(comic(16));
+        (this->*ScoreLabels[row])->SetFont(comic(16));
     }
     Pito1 = make<TGIFImage>(this, "Pito1", 576, 200, 105, 105, false);
-    LabelCesty = captioned<TLabel>(this, "LabelCesty", 288, 16, 91, 15, "Cesty k souborům:", false);
+    LabelCesty = captioned<TLabel>(this, "LabelCesty", MenuAt::LabelCesty.left, MenuAt::LabelCesty.top, 91, 15, "Cesty k souborům:", false);
     Vodnak = make<TImage>(this, "Vodnak", 560, 128, 105, 105, false);
     Bumbal = make<TImage>(this, "Bumbal", 584, 88, 105, 105, false);
 
@@ -105,37 +107,37 @@ TForm1::TForm1()
     Memo->SetCursor(crArrow);
     Memo->SetFont(comic(21, true, clBlack));
     fill(Memo, IntroLines());
-    btnPrvni = captioned<TButton>(this, "btnPrvni", 176, 288, 75, 25, "Start", true);
+    btnPrvni = captioned<TButton>(this, "btnPrvni", MenuAt::btnPrvni.left, MenuAt::btnPrvni.top, 75, 25, "Start", true);
     btnPrvni->SetCursor(crArrow);
     KterejLevel = captioned<TButton>(this, "KterejLevel", 272, 8, 75, 25, "KterejLevel", false);
-    btnMlhovar = captioned<TButton>(this, "btnMlhovar", 416, 288, 75, 25, "Mlhovar", true);
-    btnVlastni = captioned<TButton>(this, "btnVlastni", 176, 320, 75, 25, "Vlastní Hra", true);
-    btnKonec = captioned<TButton>(this, "btnKonec", 416, 352, 75, 25, "Konec", true);
+    btnMlhovar = captioned<TButton>(this, "btnMlhovar", MenuAt::btnMlhovar.left, MenuAt::btnMlhovar.top, 75, 25, "Mlhovar", true);
+    btnVlastni = captioned<TButton>(this, "btnVlastni", MenuAt::btnVlastni.left, MenuAt::btnVlastni.top, 75, 25, "Vlastní Hra", true);
+    btnKonec = captioned<TButton>(this, "btnKonec", MenuAt::btnKonec.left, MenuAt::btnKonec.top, 75, 25, "Konec", true);
     Vyhra = captioned<TButton>(this, "Vyhra", 200, 8, 49, 25, "Vyhra", false);
     Prohra = captioned<TButton>(this, "Prohra", 368, 8, 57, 25, "Prohra", false);
     Nerozhodne = captioned<TButton>(this, "Nerozhodne", 104, 8, 75, 25, "Nerozhodne", false);
-    rbtnNepic = captioned<TRadioButton>(this, "rbtnNepic", 296, 280, 53, 17, "Nepíč", true);
-    rbtnMalej = captioned<TRadioButton>(this, "rbtnMalej", 296, 304, 70, 17, "Malej píč", true);
-    rbtnNorek = captioned<TRadioButton>(this, "rbtnNorek", 296, 376, 57, 17, "Norek", true);
-    rbtnVelkej = captioned<TRadioButton>(this, "rbtnVelkej", 296, 352, 73, 17, "Velkej píč", true);
+    rbtnNepic = captioned<TRadioButton>(this, "rbtnNepic", MenuAt::rbtnNepic.left, MenuAt::rbtnNepic.top, 53, 17, "Nepíč", true);
+    rbtnMalej = captioned<TRadioButton>(this, "rbtnMalej", MenuAt::rbtnMalej.left, MenuAt::rbtnMalej.top, 70, 17, "Malej píč", true);
+    rbtnNorek = captioned<TRadioButton>(this, "rbtnNorek", MenuAt::rbtnNorek.left, MenuAt::rbtnNorek.top, 57, 17, "Norek", true);
+    rbtnVelkej = captioned<TRadioButton>(this, "rbtnVelkej", MenuAt::rbtnVelkej.left, MenuAt::rbtnVelkej.top, 73, 17, "Velkej píč", true);
     btnZnovu = captioned<TButton>(this, "btnZnovu", 448, 8, 49, 25, "Znovu", false);
     MlhovarMemo = make<TMemo>(this, "MlhovarMemo", 128, 48, 425, 217, false);
     MlhovarMemo->SetTabStop(false);
     MlhovarMemo->SetFont(comic(13));
     fill(MlhovarMemo, CreditsLines());
-    TuplakEdit = make<TEdit>(this, "TuplakEdit", 208, 48, 250, 23, false);
+    TuplakEdit = make<TEdit>(this, "TuplakEdit", MenuAt::TuplakEdit.left, MenuAt::TuplakEdit.top, 250, 23, false);
     TuplakEdit->SetText(".\\img\\vlastni\\tuplak.gif");
-    PitoEdit = make<TEdit>(this, "PitoEdit", 208, 80, 250, 23, false);
+    PitoEdit = make<TEdit>(this, "PitoEdit", MenuAt::PitoEdit.left, MenuAt::PitoEdit.top, 250, 23, false);
     PitoEdit->SetText(".\\img\\vlastni\\pito.gif");
-    PozadiEdit = make<TEdit>(this, "PozadiEdit", 208, 112, 250, 23, false);
+    PozadiEdit = make<TEdit>(this, "PozadiEdit", MenuAt::PozadiEdit.left, MenuAt::PozadiEdit.top, 250, 23, false);
     PozadiEdit->SetText(".\\img\\vlastni\\pozadi.jpg");
-    VodnakEdit = make<TEdit>(this, "VodnakEdit", 208, 144, 250, 23, false);
+    VodnakEdit = make<TEdit>(this, "VodnakEdit", MenuAt::VodnakEdit.left, MenuAt::VodnakEdit.top, 250, 23, false);
     VodnakEdit->SetText(".\\img\\vlastni\\Vodnak.jpg");
-    BumbalEdit = make<TEdit>(this, "BumbalEdit", 208, 176, 250, 23, false);
+    BumbalEdit = make<TEdit>(this, "BumbalEdit", MenuAt::BumbalEdit.left, MenuAt::BumbalEdit.top, 250, 23, false);
     BumbalEdit->SetText(".\\img\\vlastni\\Bumbal.jpg");
-    btnNahrat = captioned<TButton>(this, "btnNahrat", 296, 216, 75, 25, "Nahrát", false);
-    btnSkore = captioned<TButton>(this, "btnSkore", 176, 352, 75, 25, "Skore", true);
-    SkoreEdit = make<TEdit>(this, "SkoreEdit", 272, 216, 121, 23, false);
+    btnNahrat = captioned<TButton>(this, "btnNahrat", MenuAt::btnNahrat.left, MenuAt::btnNahrat.top, 75, 25, "Nahrát", false);
+    btnSkore = captioned<TButton>(this, "btnSkore", MenuAt::btnSkore.left, MenuAt::btnSkore.top, 75, 25, "Skore", true);
+    SkoreEdit = make<TEdit>(this, "SkoreEdit", MenuAt::SkoreEdit.left, MenuAt::SkoreEdit.top, 121, 23, false);
     SkoreEdit->SetText("jmeno");
     SkoreEdit->SetColor(clBlack);
     SkoreEdit->SetFont(comic(11, false, clWhite));
@@ -148,13 +150,13 @@ TForm1::TForm1()
     btnLevel3 = captioned<TButton>(this, "btnLevel3", 216, 400, 49, 17, "Level3", false);
     btnLevel4 = captioned<TButton>(this, "btnLevel4", 432, 400, 49, 17, "Level4", false);
     btnLevel6 = captioned<TButton>(this, "btnLevel6", 528, 400, 49, 17, "Level6", false);
-    rbtnStredni = captioned<TRadioButton>(this, "rbtnStredni", 296, 328, 81, 17, "Středni píč", true);
-    btnHelp = captioned<TButton>(this, "btnHelp", 416, 320, 75, 25, "Help", true);
+    rbtnStredni = captioned<TRadioButton>(this, "rbtnStredni", MenuAt::rbtnStredni.left, MenuAt::rbtnStredni.top, 81, 17, "Středni píč", true);
+    btnHelp = captioned<TButton>(this, "btnHelp", MenuAt::btnHelp.left, MenuAt::btnHelp.top, 75, 25, "Help", true);
     MemoHelp = make<TMemo>(this, "MemoHelp", 136, 59, 377, 161, false);
     fill(MemoHelp, HelpLines());
-    btnDalsi = captioned<TButton>(this, "btnDalsi", 296, 392, 75, 25, "Další hru", false);
-    CheckBoxRR = captioned<TCheckBox>(this, "CheckBoxRR", 176, 265, 73, 17, "Rychlá hra", true);
-    CheckBoxZvuk = captioned<TCheckBox>(this, "CheckBoxZvuk", 428, 265, 49, 17, "Zvuk", true);
+    btnDalsi = captioned<TButton>(this, "btnDalsi", MenuAt::btnDalsi.left, MenuAt::btnDalsi.top, 75, 25, "Další hru", false);
+    CheckBoxRR = captioned<TCheckBox>(this, "CheckBoxRR", MenuAt::CheckBoxRR.left, MenuAt::CheckBoxRR.top, 73, 17, "Rychlá hra", true);
+    CheckBoxZvuk = captioned<TCheckBox>(this, "CheckBoxZvuk", MenuAt::CheckBoxZvuk.left, MenuAt::CheckBoxZvuk.top, 49, 17, "Zvuk", true);
     Timer1 = new TDXTimer(this);
     Casovac = new TTimer(this);
 

@@ -174,6 +174,97 @@ std::vector<int> firstChannelOf(const Wave& wave)
     return out;
 }
 
+// WCAG relative luminance of a colour (0 black .. 1 white).
+double relativeLuminance(QRgb colour)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+// The contrast ratio of black text on the darkest pixel of the rectangle.
+double blackTextContrastOver(const QImage& picture, const QRect& area)
+{
+    double darkest = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            darkest = std::min(darkest, relativeLuminance(picture.pixel(x, y)));
+    return (darkest + 0.05) / 0.05;
+}
+
+// A level as the player sees it: the background 50 px left of the field, the
+// villain's strip over field x 0..99 and the hero's over x 580..679.
+class LevelScene {
+public:
+    LevelScene(const QString& background, const QString& villain, const QString& hero)
+        : background_(background), villain_(villain), hero_(hero)
+    {
+    }
+    bool isValid() const { return !background_.isNull() && !villain_.isNull() && !hero_.isNull(); }
+    QRgb pixel(int x, int y) const
+    {
+        if (x < 100)
+            return villain_.pixel(x, y);
+        if (x >= 580)
+            return hero_.pixel(x - 580, y);
+        return background_.pixel(x + 50, y);
+    }
+    // Mean colour difference (|dR| + |dG| + |dB|) between field columns x and x + 1.
+    double columnStep(int x) const
+    {
+        double sum = 0;
+        for (int y = 0; y < 420; ++y) {
+            const QRgb a = pixel(x, y);
+            const QRgb b = pixel(x + 1, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+        return sum / 420;
+    }
+    double meanColumnStep(int from, int to) const
+    {
+        double sum = 0;
+        for (int x = from; x < to; ++x)
+            sum += columnStep(x);
+        return sum / (to - from);
+    }
+
+private:
+    QImage background_;
+    QImage villain_;
+    QImage hero_;
+};
+
+// A sample no louder than this (-40 dBFS) is silence.
+constexpr int Silence = 328;
+
+// RMS level in dBFS from the first to the last sample louder than silence.
+double loudnessOf(const std::vector<int>& samples)
+{
+    const auto loud = [](int s) { return std::abs(s) > Silence; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
+    if (first >= last)
+        return -120.0;
+    double power = 0;
+    for (auto it = first; it != last; ++it)
+        power += double(*it) * double(*it);
+    power /= double(last - first);
+    return 10.0 * std::log10(power / (32768.0 * 32768.0));
+}
+
+double secondsOfTrailingSilence(const std::vector<int>& samples, unsigned rate)
+{
+    const auto loud = std::find_if(samples.rbegin(), samples.rend(), [](int s) { return std::abs(s) > Silence; });
+    return double(loud - samples.rbegin()) / rate;
+}
+
+double loudnessOfFile(const QString& path)
+{
+    return loudnessOf(firstChannelOf(waveOf(contentsOf(path))));
+}
+
 QImage cursorImage()
 {
     return QImage(QStringLiteral("resources/crterc.png")).convertToFormat(QImage::Format_ARGB32);
@@ -306,16 +397,18 @@ private slots:
         QVERIFY2(differences[differences.size() / 2] < 24, qPrintable(strip));
     }
 
-    // The menu's memo, buttons and black captions sit in the middle: it stays
-    // light and plain, so the captions read.
+    // Every panel, button and caption of the menu lies in x 120..545 (the
+    // credits memo is the widest, the path caption reaches up to y 16, the
+    // difficulty buttons down to y 393): that whole band, top to bottom, stays
+    // light and plain, so no part of the picture's story hides under a panel.
     void theMenuMiddleIsLightAndCalm()
     {
         const QImage menu = QImage(QStringLiteral("img/menu.jpg")).convertToFormat(QImage::Format_Grayscale8);
         QCOMPARE(menu.size(), QSize(680, 420));
         double sum = 0, squares = 0;
         int count = 0;
-        for (int y = 40; y < 420; ++y)
-            for (int x = 120; x < 560; ++x) {
+        for (int y = 0; y < 420; ++y)
+            for (int x = 120; x < 546; ++x) {
                 const double v = menu.pixelColor(x, y).value();
                 sum += v;
                 squares += v * v;
@@ -325,6 +418,64 @@ private slots:
         const double deviation = std::sqrt(squares / count - mean * mean);
         QVERIFY2(mean > 170, qPrintable(QString::number(mean)));
         QVERIFY2(deviation < 14, qPrintable(QString::number(deviation)));
+    }
+
+    // The menu's transparent captions, where the menu places them on its
+    // picture: black text on every pixel under each reads at WCAG's 4.5 : 1.
+    void blackCaptionsReadOnTheMenuPicture_data()
+    {
+        QTest::addColumn<QRect>("caption");
+        QTest::newRow("Obtížnost:") << QRect(280, 248, 104, 29);
+        QTest::newRow("Nejlepší Skore:") << QRect(256, 32, 151, 29);
+        QTest::newRow("Cesty k souborům:") << QRect(288, 16, 91, 15);
+        for (int row = 0; row < 5; ++row) {
+            const int top = 80 + 32 * row;
+            QTest::addRow("table row %d, difficulty", row + 1) << QRect(228, top, 40, 23);
+            QTest::addRow("table row %d, score", row + 1) << QRect(328, top, 10, 23);
+            QTest::addRow("table row %d, name", row + 1) << QRect(376, top, 98, 23);
+        }
+    }
+
+    void blackCaptionsReadOnTheMenuPicture()
+    {
+        QFETCH(QRect, caption);
+        const QImage menu(QStringLiteral("img/menu.jpg"));
+        QVERIFY(!menu.isNull());
+        const double contrast = blackTextContrastOver(menu, caption);
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    }
+
+    // Where a strip meets the background the colours step no more than they
+    // do from column to column inside the background, near the edge or over
+    // the whole field: no edge shows.
+    void levelStripsMeetTheirBackgroundWithoutAnEdge_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("names");
+        const QStringList standard = {"Pozadi.jpg", "Vodnak.jpg", "Bumbal.jpg"};
+        for (int level = 1; level <= 6; ++level)
+            QTest::addRow("level %d", level) << QStringLiteral("img/level%1/").arg(level) << standard;
+        QTest::newRow("custom set") << "img/vlastni/" << QStringList{"pozadi.jpg", "vodnak.jpg", "bumbal.jpg"};
+    }
+
+    void levelStripsMeetTheirBackgroundWithoutAnEdge()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, names);
+        const LevelScene scene(folder + names[0], folder + names[1], folder + names[2]);
+        QVERIFY(scene.isValid());
+        const double wholeField = scene.meanColumnStep(100, 579);
+        const struct {
+            const char* strip;
+            int edge;      // the step from column edge to edge + 1
+            int nearFrom;  // the background's own steps beside it
+        } edges[] = {{"villain", 99, 100}, {"hero", 579, 563}};
+        for (const auto& edge : edges) {
+            const double step = scene.columnStep(edge.edge);
+            const double inside = std::max(wholeField, scene.meanColumnStep(edge.nearFrom, edge.nearFrom + 16));
+            QVERIFY2(step <= inside,
+                     qPrintable(QStringLiteral("%1 edge %2 against %3").arg(edge.strip).arg(step).arg(inside)));
+        }
     }
 
     void soundsArePcm16OfTheirLengths_data()
@@ -359,8 +510,8 @@ private slots:
         int peak = 0;
         for (const int s : samples)
             peak = std::max(peak, std::abs(s));
-        // normalised to about -1 dBFS: loud, never clipping
-        QVERIFY2(peak > 26000 && peak < 31500, qPrintable(QString::number(peak)));
+        // set by loudness (below), never clipping
+        QVERIFY2(peak > 8000 && peak < 31500, qPrintable(QString::number(peak)));
         const int first = samples.front();
         const int last = samples.back();
         if (loops) {
@@ -370,6 +521,61 @@ private slots:
             // faded in and out: no click when it starts or stops
             QVERIFY(std::abs(first) < 330);
             QVERIFY(std::abs(last) < 330);
+        }
+    }
+
+    // Heard one after another over the music: the hit, the level jingle, the
+    // win and the loss equally loud while they sound, the music a little
+    // under the quietest of them.
+    void effectsAreEquallyLoudAndTheMusicSitsUnderThem()
+    {
+        const QString effects[] = {"snd/bum.wav", "snd/level.wav", "snd/vyhra.wav", "snd/prohra.wav"};
+        double quietest = 0, loudest = -120;
+        for (const QString& effect : effects) {
+            const double loudness = loudnessOfFile(effect);
+            quietest = std::min(quietest, loudness);
+            loudest = std::max(loudest, loudness);
+        }
+        QVERIFY2(loudest - quietest <= 3.0, qPrintable(QStringLiteral("%1 .. %2 dBFS").arg(quietest).arg(loudest)));
+        QVERIFY2(quietest > -22.0, qPrintable(QString::number(quietest)));
+        const double music = loudnessOfFile(QStringLiteral("snd/music.wav"));
+        QVERIFY2(music < quietest && music > quietest - 6.0,
+                 qPrintable(QStringLiteral("music %1, effects from %2 dBFS").arg(music).arg(quietest)));
+    }
+
+    void effectsEndWhenTheyStopSounding_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* effect : {"snd/bum.wav", "snd/level.wav", "snd/vyhra.wav", "snd/prohra.wav"})
+            QTest::newRow(effect) << effect;
+    }
+
+    void effectsEndWhenTheyStopSounding()
+    {
+        QFETCH(QString, path);
+        const Wave wave = waveOf(contentsOf(path));
+        QVERIFY(wave.rate > 0);
+        const double silence = secondsOfTrailingSilence(firstChannelOf(wave), wave.rate);
+        QVERIFY2(silence <= 0.05, qPrintable(QString::number(silence)));
+    }
+
+    // A rest in the music decays; the music never drops out: every 25 ms of
+    // the loop, across the seam too, is louder than -50 dBFS.
+    void theMusicNeverFallsSilent()
+    {
+        const Wave wave = waveOf(contentsOf(QStringLiteral("snd/music.wav")));
+        std::vector<int> samples = firstChannelOf(wave);
+        const size_t window = wave.rate / 40;
+        QVERIFY(samples.size() > window);
+        const size_t size = samples.size();
+        samples.insert(samples.end(), samples.begin(), samples.begin() + window);
+        const double floor = window * std::pow(32768.0 * std::pow(10.0, -50.0 / 20.0), 2.0);
+        double power = 0;
+        for (size_t i = 0; i < window; ++i)
+            power += double(samples[i]) * samples[i];
+        for (size_t start = 0; start < size; ++start) {
+            QVERIFY2(power > floor, qPrintable(QStringLiteral("at %1 s").arg(double(start) / wave.rate)));
+            power += double(samples[start + window]) * samples[start + window] - double(samples[start]) * samples[start];
         }
     }
 

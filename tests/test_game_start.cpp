@@ -108,10 +108,7 @@ private slots:
     {
         GameFixture game;
         TForm1& f = game.form();
-        VlastniObrazky = true;
-        CestaVodnak = "./img/vlastni/vodnak.jpg";
-        f.Vodnak->Picture.LoadFromFile(CestaVodnak);
-        const QImage own = f.Vodnak->Data()->image;
+        const QImage own = UseOwnPictures(f);
 
         StartGame(game, true);
 

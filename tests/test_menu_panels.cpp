@@ -151,8 +151,11 @@ private slots:
         QCOMPARE(lines[7], String(84, '-'));
         QVERIFY(lines[10].ends_with(' ') && !lines[10].ends_with("  "));
         QCOMPARE(lines[11], String(44, ' ') + "Díky všem");
-        for (int i = 0; i < lines.Count(); ++i)
+        for (int i = 0; i < lines.Count(); ++i) {
             QVERIFY2(FitsWin1250(lines[i]), lines[i].c_str());
+            // the team has no public address: no line offers one
+            QVERIFY2(lines[i].find('@') == String::npos, lines[i].c_str());
+        }
     }
 
     void clickingZvukStopsAndRestartsTheMusicWithoutSaving()

@@ -36,10 +36,10 @@ QString outcome(const std::function<QImage()>& load)
     }
 }
 
-// A JPEG written by libjpeg: the left half of the picture in one colour, the
-// right half in another, each given as the samples of the colour space.
-QByteArray writeJpeg(int width, int height, J_COLOR_SPACE space, const std::vector<JSAMPLE>& left,
-    const std::vector<JSAMPLE>& right, bool progressive = false)
+// A JPEG written by libjpeg whose rows are all row; settings runs after the
+// defaults are set and before the compression starts.
+QByteArray compressJpeg(int width, int height, J_COLOR_SPACE space, int components, std::vector<JSAMPLE> row,
+    const std::function<void(jpeg_compress_struct&)>& settings)
 {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr errors;
@@ -50,18 +50,11 @@ QByteArray writeJpeg(int width, int height, J_COLOR_SPACE space, const std::vect
     jpeg_mem_dest(&cinfo, &out, &size);
     cinfo.image_width = static_cast<JDIMENSION>(width);
     cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = static_cast<int>(left.size());
+    cinfo.input_components = components;
     cinfo.in_color_space = space;
     jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    if (progressive)
-        jpeg_simple_progression(&cinfo);
+    settings(cinfo);
     jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row;
-    for (int x = 0; x < width; ++x) {
-        const std::vector<JSAMPLE>& colour = x < width / 2 ? left : right;
-        row.insert(row.end(), colour.begin(), colour.end());
-    }
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);
@@ -73,6 +66,23 @@ QByteArray writeJpeg(int width, int height, J_COLOR_SPACE space, const std::vect
     return bytes;
 }
 
+// A JPEG written by libjpeg: the left half of the picture in one colour, the
+// right half in another, each given as the samples of the colour space.
+QByteArray writeJpeg(int width, int height, J_COLOR_SPACE space, const std::vector<JSAMPLE>& left,
+    const std::vector<JSAMPLE>& right, bool progressive = false)
+{
+    std::vector<JSAMPLE> row;
+    for (int x = 0; x < width; ++x) {
+        const std::vector<JSAMPLE>& colour = x < width / 2 ? left : right;
+        row.insert(row.end(), colour.begin(), colour.end());
+    }
+    return compressJpeg(width, height, space, static_cast<int>(left.size()), row, [progressive](jpeg_compress_struct& cinfo) {
+        jpeg_set_quality(&cinfo, 95, TRUE);
+        if (progressive)
+            jpeg_simple_progression(&cinfo);
+    });
+}
+
 // A greyscale progressive JPEG of 1 + 2 * 63 scans: the DC, then each AC
 // coefficient on its own, first its high bits, then its last bit.
 QByteArray jpegOfManyScans()
@@ -82,31 +92,10 @@ QByteArray jpegOfManyScans()
         scans.push_back({1, {0, 0, 0, 0}, k, k, 0, 1});
         scans.push_back({1, {0, 0, 0, 0}, k, k, 1, 0});
     }
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr errors;
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = 16;
-    cinfo.image_height = 16;
-    cinfo.input_components = 1;
-    cinfo.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    cinfo.scan_info = scans.data();
-    cinfo.num_scans = static_cast<int>(scans.size());
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row(16, 128);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    const QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
-    std::free(out);
-    return bytes;
+    return compressJpeg(16, 16, JCS_GRAYSCALE, 1, std::vector<JSAMPLE>(16, 128), [&scans](jpeg_compress_struct& cinfo) {
+        cinfo.scan_info = scans.data();
+        cinfo.num_scans = static_cast<int>(scans.size());
+    });
 }
 
 QByteArray redBlueJpeg()

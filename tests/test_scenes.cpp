@@ -261,10 +261,7 @@ private slots:
     {
         GameFixture game;
         TForm1& f = game.form();
-        VlastniObrazky = true;
-        CestaVodnak = "./img/vlastni/vodnak.jpg";
-        f.Vodnak->Picture.LoadFromFile(CestaVodnak);
-        const QImage own = f.Vodnak->Data()->image;
+        const QImage own = UseOwnPictures(f);
         f.Pito1->LoadFromFile(".\\img\\menu.jpg"); // no GIF: the sprite is emptied
         game.sounds.clear();
 

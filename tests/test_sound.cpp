@@ -3,6 +3,7 @@
 // time without a sound card.
 #include "Sound.h"
 #include "SoundSdl.h"
+#include "WaveFile.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -11,27 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr quint32 SampleRate = 22050;
-
-// A mono 16-bit PCM wave file around the samples; dataSize is what the data
-// chunk claims to hold.
-QByteArray waveFile(const QByteArray& samples, quint32 dataSize)
-{
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataSize);
-    out.writeRawData("WAVE", 4);
-    out.writeRawData("fmt ", 4);
-    out << quint32(16) << quint16(1) << quint16(1) << SampleRate << quint32(SampleRate * 2)
-        << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataSize;
-    out.writeRawData(samples.constData(), int(samples.size()));
-    return file;
-}
 
 // An AIFF file of the same kind: a sound SDL_mixer would play, but no wave.
 QByteArray aiffFile(const QByteArray& samples)
@@ -56,9 +36,9 @@ QByteArray soundOf(int ms)
     QByteArray samples;
     QDataStream out(&samples, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    for (int i = 0; i < int(SampleRate) * ms / 1000; ++i)
+    for (int i = 0; i < int(WaveSampleRate) * ms / 1000; ++i)
         out << qint16((i % 100) * 40 - 2000);
-    return waveFile(samples, quint32(samples.size()));
+    return WaveFile(samples, quint32(samples.size()));
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -180,8 +160,8 @@ private slots:
         QTest::newRow("AIFF") << "Aiff.wav" << aiffFile(QByteArray(4000, 1));
         QTest::newRow("RIFF header only") << "Header.wav" << good.left(12);
         QTest::newRow("format cut short") << "Format.wav" << good.left(28);
-        QTest::newRow("data cut short") << "Data.wav" << waveFile(QByteArray(100, 0), 4000);
-        QTest::newRow("no samples") << "Silence.wav" << waveFile(QByteArray(), 0);
+        QTest::newRow("data cut short") << "Data.wav" << WaveFile(QByteArray(100, 0), 4000);
+        QTest::newRow("no samples") << "Silence.wav" << WaveFile(QByteArray(), 0);
         QTest::newRow("a folder") << "Folder.wav" << QByteArray();
     }
 

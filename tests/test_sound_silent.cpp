@@ -3,6 +3,7 @@
 // program, since a failed opening is never tried again.
 #include "Sound.h"
 #include "SoundSdl.h"
+#include "WaveFile.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -15,23 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A valid wave file of 100 ms: mono, 16 bits, 22050 Hz, silent.
-QByteArray waveFile()
-{
-    const quint32 dataSize = 2205 * 2;
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataSize);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(22050) << quint32(44100)
-        << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataSize;
-    return file + QByteArray(dataSize, 0);
-}
 
 // Sends standard error to a file for as long as it lives.
 class StandardErrorToFile {
@@ -69,7 +53,7 @@ private slots:
         QVERIFY(folder.isValid());
         QFile wave(folder.filePath("beep.wav"));
         QVERIFY(wave.open(QIODevice::WriteOnly));
-        wave.write(waveFile());
+        wave.write(WaveFile(QByteArray(2205 * 2, 0), 2205 * 2)); // 100 ms of silence
         wave.close();
         const String beep = wave.fileName().toStdString();
         qputenv("SDL_AUDIODRIVER", "nosuchdriver");

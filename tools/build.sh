@@ -1,6 +1,6 @@
 #!/bin/sh
-# Builds the game and its tests into build/.
+# Builds the game and its tests into build/, every compiler warning an error.
 set -e
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVODNAK2_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"

@@ -4,7 +4,7 @@
 set -e
 packages="build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libjpeg62-turbo-dev
   fonts-comic-neue fonts-dejavu-core xvfb xauth openbox pulseaudio pulseaudio-utils x11-utils imagemagick
-  xdotool weston qt6-wayland"
+  xdotool weston qt6-wayland clang-format-14"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -66,6 +66,16 @@ inline void Place(TControl* sprite, int dx, int dy)
     sprite->SetBounds(FieldV() + dx, FieldT() + dy, sprite->Width(), sprite->Height());
 }
 
+// The player's own picture set in use, with the villain's own picture loaded;
+// returns that picture, to tell it from a level's.
+inline QImage UseOwnPictures(TForm1& f)
+{
+    VlastniObrazky = true;
+    CestaVodnak = "./img/vlastni/vodnak.jpg";
+    f.Vodnak->Picture.LoadFromFile(CestaVodnak);
+    return f.Vodnak->Data()->image;
+}
+
 // The difficulty button with this caption ("Nepíč" ... "Norek").
 inline TRadioButton* DifficultyNamed(TForm1& f, const QString& caption)
 {

@@ -1,5 +1,10 @@
 """The villain and hero strips: each character stands over the matching part
-of its level's background, dressed and lit for that level."""
+of its level's background, dressed and lit for that level.
+
+A strip is cut from the very picture the background is cut from (the whole
+730 px drawing, rendered once), and the character, drawn on its own, is laid
+over that cut: so the scenery runs on across the strip's edge without a seam,
+blurred glows included."""
 
 from svgkit import INK, document, place, tint
 
@@ -61,32 +66,37 @@ LOOKS = {
 }
 
 
-def strip(background_svg, offset, drawing, dressing, look, flip=False):
-    """One 100 x 420 strip: a slice of the background with a character on it."""
-    inner = background_svg.split(">", 1)[1].rsplit("</svg>", 1)[0]
+# The figures keep clear of the strip's inner edge (the villain's right edge,
+# the hero's left edge), so nothing is cut off where the strip meets the
+# background: (scale, left, top) of each 100 x 420 drawing inside its strip.
+VILLAIN_FIGURE = (0.93, 1, 420 * 0.07)
+HERO_FIGURE = (0.93, 100 * 0.07 - 1, 420 * 0.07)
+
+
+def figure(drawing, dressing, look, placement):
+    """The character alone, on a transparent 100 x 420 canvas, tinted and
+    dressed for the level."""
+    scale, left, top = placement
     defs = ""
     filter_attr = ""
     if look is not None:
         colour, strength, keep = look
         defs = tint("look", colour, strength, keep)
         filter_attr = 'filter="url(#look)"'
-    figure = place(drawing, 0, 0, 1.0, flip)
-    body = (f'<g transform="translate({-offset} 0)">{inner}</g>\n'
-            f'<g {filter_attr}>{figure}{dressing}</g>\n')
+    body = (f'<g {filter_attr}><g transform="translate({left:.1f} {top:.1f}) scale({scale})">'
+            f'{place(drawing, 0, 0, 1.0)}{dressing}</g></g>\n')
     return document(STRIP_WIDTH, STRIP_HEIGHT, body, defs)
 
 
-def villain_strip(level, background_svg):
+def villain_figure(level):
     look = LOOKS[level]
-    return strip(background_svg, VILLAIN_LEFT, "vodnak.svg", look["villain"],
-                 look.get("villain_tint", look["tint"]))
+    return figure("vodnak.svg", look["villain"], look.get("villain_tint", look["tint"]), VILLAIN_FIGURE)
 
 
-def hero_strip(level, background_svg):
+def hero_figure(level):
     look = LOOKS[level]
-    return strip(background_svg, HERO_LEFT, "bumbal.svg", look["hero"],
-                 look.get("hero_tint", look["tint"]))
+    return figure("bumbal.svg", look["hero"], look.get("hero_tint", look["tint"]), HERO_FIGURE)
 
 
-def custom_strip(background_svg, offset, drawing):
-    return strip(background_svg, offset, drawing, "", None)
+def custom_figure(drawing, placement):
+    return figure(drawing, "", None, placement)

@@ -159,13 +159,14 @@ def level1():
     body = [f'<rect width="{WIDTH}" height="{HEIGHT}" fill="url(#sky)"/>']
     body.append(starfield(dice, 70, 0, 0, WIDTH, 150, largest=1.6,
                           fade=lambda x, y: max(0.0, 1 - y / 150) * max(0.2, 1 - x / 900)))
-    # the sun coming up behind the far mesas
-    body.append('<circle cx="545" cy="300" r="150" fill="url(#sunGlow)"/>')
-    body.append(f'<circle cx="545" cy="298" r="46" fill="#ffe27a" stroke="#ffb040" stroke-width="4"/>')
+    # the sun coming up behind the far mesas, left of where the mug hangs
+    sun_x = 240
+    body.append(f'<circle cx="{sun_x}" cy="300" r="150" fill="url(#sunGlow)"/>')
+    body.append(f'<circle cx="{sun_x}" cy="298" r="46" fill="#ffe27a" stroke="#ffb040" stroke-width="4"/>')
     for i in range(14):
         a = math.radians(180 + i * 180 / 13)
-        body.append(f'<path d="M{num(545 + 58 * math.cos(a))} {num(298 + 58 * math.sin(a))} '
-                    f'L{num(545 + 92 * math.cos(a))} {num(298 + 92 * math.sin(a))}" '
+        body.append(f'<path d="M{num(sun_x + 58 * math.cos(a))} {num(298 + 58 * math.sin(a))} '
+                    f'L{num(sun_x + 92 * math.cos(a))} {num(298 + 92 * math.sin(a))}" '
                     f'stroke="#fff1a8" stroke-width="4" stroke-linecap="round" opacity="0.55"/>')
     # thin dawn clouds
     body.append('<g fill="#ff8a7a" opacity="0.7">'
@@ -180,12 +181,13 @@ def level1():
                 f'stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>')
     body.append(smooth_band([(-10, 312), (90, 300), (200, 316), (330, 304), (460, 318),
                              (600, 302), (740, 314)], "url(#dune2)", INK))
-    # the last pub
-    body.append(pub(300, 332))
+    # the last pub, right of the mug's starting place (field x 300..379,
+    # y 170..269) so that its sign is never hidden behind the mug
+    body.append(pub(PUB_LEFT, 332))
     body.append(smooth_band([(-10, 346), (120, 334), (250, 344), (400, 336), (520, 348),
                              (640, 338), (740, 346)], "url(#dune1)", INK))
     body.append(cactus(215, 352, 70, 0.9))
-    body.append(cactus(596, 358, 80, 0.9))
+    body.append(cactus(372, 358, 80, 0.9))
     body.append(smooth_band([(-10, 380), (160, 372), (330, 388), (500, 376), (740, 386)],
                             "url(#dune3)", INK))
     # wind ripples in the sand
@@ -197,8 +199,11 @@ def level1():
                     f'stroke-width="1.6" fill="none" opacity="0.8"/>')
     body.append(pebbles(dice, 40, 360, 418, ["#b0703a", "#8a5228", "#d49858"]))
     # a skull of some old cow and a sign that points to the pub
-    body.append(signpost(440, 402, "PIVO", "#ffe9b0"))
+    body.append(signpost(290, 402, "PIVO", "#ffe9b0"))
     return document(WIDTH, HEIGHT, "\n".join(body), defs)
+
+
+PUB_LEFT = 445
 
 
 def pub(x, base):

@@ -1,9 +1,13 @@
 """The menu picture, 680 x 420.
 
-The menu's panels and buttons sit in the middle (a memo at x 128..553,
-y 27..260; buttons at x 176..251 and 416..491, y 265..377), so the middle is a
-plain, light, low-contrast board; the title rides in the band along the top and
-the two heroes of the story stand in the side columns.
+Every panel, button and caption of the menu lies in the middle, x 120..545
+(the credits memo, the widest panel, spans x 120..544, y 24..240; the path
+panel's caption "Cesty k souborům:" sits at x 288..378, y 16..30; the buttons
+and difficulty buttons reach down to y 392). So the middle is one plain, light,
+quiet board from the top edge to the bottom edge, on which every transparent
+caption reads in black, and nothing of the picture's own story hides under a
+panel: the "Vodnak 2" sign hangs at the top of the left column, the villain
+stands under it and the hero fills the right column.
 """
 
 from svgkit import (INK, Dice, document, linear, num, outlined_text, place, radial,
@@ -11,34 +15,43 @@ from svgkit import (INK, Dice, document, linear, num, outlined_text, place, radi
 
 WIDTH = 680
 HEIGHT = 420
-BOARD = (118, 32, 562, 420)
-PLAQUE = (270, 244, 394, 280)  # left, top, right, bottom of the plaque under "Obtížnost:"  # left, top, right, bottom of the calm middle
+# left, top, right, bottom of the calm board in the middle
+BOARD = (114, 0, 566, 420)
+# where the sign with the title hangs in the left column
+SIGN = (5, 14, 109, 104)
 
 
 def side_column(x0, x1, dice):
     """Night sky, a strip of desert and a few stars for one side column."""
     parts = [f'<rect x="{x0}" y="0" width="{x1 - x0}" height="{HEIGHT}" fill="url(#night)"/>']
-    parts.append(starfield(dice, 40, x0, 34, x1, 300, largest=1.6))
+    parts.append(starfield(dice, 40, x0, 4, x1, 300, largest=1.6))
     parts.append(f'<path d="M{x0} 372 Q{(x0 + x1) / 2} 356 {x1} 370 L{x1} {HEIGHT} L{x0} {HEIGHT} Z" '
                  f'fill="url(#sand)" stroke="{INK}" stroke-width="2.5"/>')
     return "".join(parts)
 
 
-def title():
-    """"Vodnak 2" in golden cartoon letters, a foaming mug on each side."""
-    parts = [outlined_text(341, 27, "Vodnak", 31, "#000000", "#000000", 7,
-                           anchor="end", extra='letter-spacing="2" opacity="0.5"'),
-             outlined_text(338, 25, "Vodnak", 31, "url(#gold)", INK, 5,
-                           anchor="end", extra='letter-spacing="2"'),
-             '<circle cx="367" cy="15" r="15" fill="#d82020" stroke="#141414" stroke-width="3"/>',
-             outlined_text(367, 26, "2", 28, "#ffffff", INK, 4.5)]
-    for x in (203, 389):
-        parts.append(small_mug(x, 3, 0.26))
+def title_sign():
+    """"Vodnak" in golden cartoon letters over a red "2" between two foaming
+    mugs, on a dark wooden pub sign hanging on two chains."""
+    left, top, right, bottom = SIGN
+    middle = (left + right) / 2
+    parts = []
+    for x in (left + 16, right - 16):
+        parts.append(f'<path d="M{x} 0 L{x} {top + 2}" stroke="#b8b0a0" stroke-width="2.5" '
+                     f'stroke-dasharray="4 2"/>')
+    parts.append(f'<rect x="{left}" y="{top}" width="{right - left}" height="{bottom - top}" rx="8" '
+                 f'fill="url(#band)" stroke="{INK}" stroke-width="3"/>')
+    parts.append(f'<rect x="{left + 4}" y="{top + 4}" width="{right - left - 8}" height="{bottom - top - 8}" '
+                 f'rx="5" fill="none" stroke="#c8a060" stroke-width="1.5" opacity="0.8"/>')
+    parts.append(outlined_text(middle + 1.5, top + 36, "Vodnak", 27, "#000000", "#000000", 6,
+                               extra='opacity="0.5"'))
+    parts.append(outlined_text(middle, top + 34, "Vodnak", 27, "url(#gold)", INK, 4.5))
+    parts.append(f'<circle cx="{num(middle)}" cy="{top + 62}" r="17" fill="#d82020" stroke="{INK}" '
+                 f'stroke-width="3"/>')
+    parts.append(outlined_text(middle, top + 72, "2", 27, "#ffffff", INK, 4.5))
+    for x in (left + 9, right - 31):
+        parts.append(place("tuplak.svg", x, top + 44, 0.27))
     return "".join(parts)
-
-
-def small_mug(x, y, scale):
-    return place("tuplak.svg", x, y, scale)
 
 
 def menu():
@@ -48,8 +61,8 @@ def menu():
             + linear("sand", [(0, "#8a5a3a"), (1, "#5a3a24")])
             + linear("band", [(0, "#6a3a1a"), (0.5, "#4a2810"), (1, "#2a1608")])
             + linear("gold", [(0, "#fff6b0"), (0.45, "#ffd23a"), (1, "#e08a10")])
-            + linear("boardWood", [(0, "#e2cc9c"), (1, "#d2b986")])
-            + radial("boardLight", [(0, "#f2e2bc", 0.55), (1, "#f2e2bc", 0)], 0.5, 0.35, 0.6))
+            + linear("boardWood", [(0, "#e6d2a4"), (1, "#d6be8c")])
+            + radial("boardLight", [(0, "#f4e6c4", 0.55), (1, "#f4e6c4", 0)], 0.5, 0.35, 0.6))
     body = []
     body.append(side_column(0, left, dice))
     body.append(side_column(right, WIDTH, dice))
@@ -57,22 +70,17 @@ def menu():
     # black captions of the menu and the score table read on it
     body.append(f'<rect x="{left}" y="{top}" width="{right - left}" height="{bottom - top}" fill="url(#boardWood)"/>')
     body.append(f'<rect x="{left}" y="{top}" width="{right - left}" height="{bottom - top}" fill="url(#boardLight)"/>')
-    for i in range(14):
-        y = top + 12 + i * 28 + dice.between(-4, 4)
+    for i in range(15):
+        y = top + 10 + i * 28 + dice.between(-4, 4)
         body.append(f'<path d="M{left} {num(y)} Q{(left + right) / 2} {num(y + dice.between(-6, 6))} {right} {num(y)}" '
-                    f'stroke="#a88a5a" stroke-width="1.2" fill="none" opacity="0.4"/>')
-    body.append(f'<rect x="{left + 1}" y="{top + 1}" width="{right - left - 2}" height="{bottom - top}" '
+                    f'stroke="#b09468" stroke-width="1.2" fill="none" opacity="0.35"/>')
+    body.append(f'<rect x="{left + 1.5}" y="-2" width="{right - left - 3}" height="{HEIGHT + 4}" '
                 f'fill="none" stroke="#0c0806" stroke-width="3"/>')
     body.append(f'<path d="M{left - 1} {top} L{left - 1} {bottom} M{right + 1} {top} L{right + 1} {bottom}" '
                 f'stroke="#8a6a3a" stroke-width="2"/>')
-    # the two rivals, each in his column, facing the middle
-    body.append(place("vodnak.svg", 10, 38, 0.91))
-    body.append(place("bumbal.svg", 571, 38, 0.91))
-    # the title band
-    body.append(f'<rect x="0" y="0" width="{WIDTH}" height="{top}" fill="url(#band)"/>')
-    body.append(f'<path d="M0 {top} L{WIDTH} {top}" stroke="{INK}" stroke-width="3"/>')
-    body.append(f'<path d="M0 2 L{WIDTH} 2" stroke="#a86a3a" stroke-width="1.5" opacity="0.7"/>')
-    for x in (8, 100, 580, 672):
-        body.append(f'<circle cx="{x}" cy="16" r="3" fill="#c8a060" stroke="{INK}" stroke-width="1.5"/>')
-    body.append(title())
+    # the two rivals, each in his column, facing the middle; the villain under
+    # the sign with the title
+    body.append(place("vodnak.svg", 14, 112, 0.73))
+    body.append(place("bumbal.svg", 573, 38, 0.91))
+    body.append(title_sign())
     return document(WIDTH, HEIGHT, "\n".join(body), defs)

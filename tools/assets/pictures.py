@@ -11,7 +11,17 @@ import levels
 import menu
 import seaside
 import svgkit
-from render import Renderer
+from render import SCENE_QUALITY, Renderer
+
+
+def strip_from(renderer, wide, left, figure_svg, name):
+    """A 100 x 420 strip cut from the rendered background drawing at column
+    left, with the character laid over it; returns the PNG's path."""
+    cut = os.path.join(renderer.work_dir, name + "-cut.png")
+    renderer.crop(wide, cut, characters.STRIP_WIDTH, characters.STRIP_HEIGHT, left, 0)
+    out = os.path.join(renderer.work_dir, name + ".png")
+    renderer.overlay(cut, renderer.png(name + "-figure", figure_svg), out)
+    return out
 
 
 def make_levels(renderer, root):
@@ -21,11 +31,13 @@ def make_levels(renderer, root):
         wide = renderer.png(f"level{level}-wide", background)
         crop = renderer.work_dir + f"/level{level}-field.png"
         renderer.crop(wide, crop, 680, 420, 0, 0)
-        renderer.jpeg(crop, os.path.join(folder, "Pozadi.jpg"))
-        villain = renderer.png(f"level{level}-villain", characters.villain_strip(level, background))
-        renderer.jpeg(villain, os.path.join(folder, "Vodnak.jpg"))
-        hero = renderer.png(f"level{level}-hero", characters.hero_strip(level, background))
-        renderer.jpeg(hero, os.path.join(folder, "Bumbal.jpg"))
+        renderer.jpeg(crop, os.path.join(folder, "Pozadi.jpg"), quality=SCENE_QUALITY)
+        villain = strip_from(renderer, wide, characters.VILLAIN_LEFT, characters.villain_figure(level),
+                             f"level{level}-villain")
+        renderer.jpeg(villain, os.path.join(folder, "Vodnak.jpg"), quality=SCENE_QUALITY)
+        hero = strip_from(renderer, wide, characters.HERO_LEFT, characters.hero_figure(level),
+                          f"level{level}-hero")
+        renderer.jpeg(hero, os.path.join(folder, "Bumbal.jpg"), quality=SCENE_QUALITY)
 
 
 def read_svg(name):
@@ -51,11 +63,13 @@ def make_custom_set(renderer, root):
     wide = renderer.png("vlastni-wide", background)
     field = os.path.join(renderer.work_dir, "vlastni-field.png")
     renderer.crop(wide, field, 680, 420, 0, 0)
-    renderer.jpeg(field, os.path.join(folder, "pozadi.jpg"))
-    villain = characters.custom_strip(background, characters.VILLAIN_LEFT, "robot.svg")
-    renderer.jpeg(renderer.png("vlastni-villain", villain), os.path.join(folder, "vodnak.jpg"))
-    hero = characters.custom_strip(background, characters.HERO_LEFT, "namornik.svg")
-    renderer.jpeg(renderer.png("vlastni-hero", hero), os.path.join(folder, "bumbal.jpg"))
+    renderer.jpeg(field, os.path.join(folder, "pozadi.jpg"), quality=SCENE_QUALITY)
+    villain = strip_from(renderer, wide, characters.VILLAIN_LEFT,
+                         characters.custom_figure("robot.svg", characters.VILLAIN_FIGURE), "vlastni-villain")
+    renderer.jpeg(villain, os.path.join(folder, "vodnak.jpg"), quality=SCENE_QUALITY)
+    hero = strip_from(renderer, wide, characters.HERO_LEFT,
+                      characters.custom_figure("namornik.svg", characters.HERO_FIGURE), "vlastni-hero")
+    renderer.jpeg(hero, os.path.join(folder, "bumbal.jpg"), quality=SCENE_QUALITY)
     renderer.gif(renderer.png("vlastni-pito", read_svg("plechovka.svg")), os.path.join(folder, "pito.jpg"))
     renderer.gif(renderer.png("vlastni-tuplak", read_svg("sklenka.svg")), os.path.join(folder, "tuplak.jpg"))
 

@@ -5,7 +5,10 @@ import subprocess
 
 CONVERT = os.environ.get("CONVERT", "convert")
 RSVG = os.environ.get("RSVG_CONVERT", "rsvg-convert")
-JPEG_QUALITY = "90"
+JPEG_QUALITY = 90
+# The level pictures meet at the strips' edges: finer quantisation keeps the
+# two pictures' compression noise from drawing a line there.
+SCENE_QUALITY = 95
 
 
 class Renderer:
@@ -22,13 +25,13 @@ class Renderer:
         subprocess.run([RSVG, "--format=png", "-o", png_path, svg_path], check=True)
         return png_path
 
-    def jpeg(self, png_path, out_path, background="#000000"):
+    def jpeg(self, png_path, out_path, background="#000000", quality=JPEG_QUALITY):
         """A baseline, 8-bit, three-component JPEG without metadata."""
         os.makedirs(os.path.dirname(out_path), exist_ok=True)
         subprocess.run([CONVERT, png_path, "-background", background, "-alpha", "remove",
                         "-alpha", "off", "-type", "TrueColor", "-colorspace", "sRGB",
                         "-strip", "-interlace", "none", "-sampling-factor", "1x1",
-                        "-quality", JPEG_QUALITY, "jpeg:" + out_path], check=True)
+                        "-quality", str(quality), "jpeg:" + out_path], check=True)
 
     def gif(self, png_path, out_path):
         """A single-frame GIF whose background is one transparent colour."""
@@ -47,4 +50,9 @@ class Renderer:
 
     def crop(self, png_path, out_path, width, height, left, top):
         subprocess.run([CONVERT, png_path, "-crop", f"{width}x{height}+{left}+{top}", "+repage",
+                        out_path], check=True)
+
+    def overlay(self, under_path, over_path, out_path):
+        """over_path laid on under_path at the top-left corner (same size)."""
+        subprocess.run([CONVERT, under_path, over_path, "-compose", "over", "-composite",
                         out_path], check=True)

@@ -9,9 +9,16 @@ import os
 import sys
 
 from synth import (CLARINET, HORN, TROMBONE, TRUMPET, TUBA, fade, kick, midi_hz, mix_into,
-                   noise_hit, normalise, note_number, seeded_noise, soft_clip, tone, write_wav)
+                   noise_hit, normalise, note_number, seeded_noise, set_loudness, soft_clip, tone,
+                   trim_tail, write_wav)
 
 RATE = 22050
+
+# The mix: the four effects equally loud while they sound (RMS over the
+# sounding part), the music a little under them so that a hit or a jingle
+# stands out over it.
+EFFECT_LOUDNESS = -17.0
+MUSIC_LOUDNESS = -19.5
 
 # ---------------------------------------------------------------- the polka
 # 2/4 time, an eighth note is 5000 samples (about 132 quarter notes a minute),
@@ -147,12 +154,20 @@ def music():
                 play_line(buffer, tune, first, clarinet_note, 0.2, transform=third_below)
         accompaniment(buffer, chords, first, noise)
         first += len(tune)
+    # the second strain ends on a rest: a soft cymbal rings on through it and
+    # a few snare taps lead into the trio, so the music never stops dead
+    strain_end = 16 * BAR
+    mix_into(buffer, noise_hit(RATE, noise, 0.8, 0.3, 3.0, highpass=0.9, lowpass=0.85),
+             strain_end - EIGHTH, 1.0, wrap=True)
+    for k in range(6):
+        hit = noise_hit(RATE, noise, 0.05, 0.08 + 0.02 * k, 60.0, highpass=0.85, lowpass=0.8)
+        mix_into(buffer, hit, strain_end - 3 * EIGHTH // 4 + k * EIGHTH // 8, 1.0, wrap=True)
     # a little snare roll in the last beat leads back to the top
     roll_start = bars * BAR - 2 * EIGHTH
     for k in range(8):
         hit = noise_hit(RATE, noise, 0.05, 0.05 + 0.012 * k, 70.0, highpass=0.85, lowpass=0.8)
         mix_into(buffer, hit, roll_start + k * EIGHTH // 4, 1.0, wrap=True)
-    buffer = normalise(circular_lowpass(buffer, 0.75))
+    buffer = set_loudness(circular_lowpass(buffer, 0.75), MUSIC_LOUDNESS)
     return rotate_to_zero_crossing(buffer)
 
 
@@ -184,23 +199,29 @@ def rotate_to_zero_crossing(samples, search=220):
 # ---------------------------------------------------------------- one-shots
 
 def cannon_shot():
-    """A punchy boom: a falling sine thump, a noise crack and a rumble."""
-    seconds = 0.52
+    """A round, dull boom: a falling sine thump, a short muffled crack and a low
+    rumble, barely saturated, so that twenty of them in a level do not grate."""
+    seconds = 0.48
     n = int(seconds * RATE)
     noise = seeded_noise(1)
     out = [0.0] * n
     phase = 0.0
     for i in range(n):
         t = i / RATE
-        f = 42.0 + 150.0 * math.exp(-t * 14.0)
+        f = 44.0 + 120.0 * math.exp(-t * 16.0)
         phase += 2.0 * math.pi * f / RATE
-        out[i] = math.exp(-t * 7.5) * math.sin(phase)
-    crack = noise_hit(RATE, noise, 0.12, 1.0, 38.0, lowpass=0.5)
-    rumble = noise_hit(RATE, noise, seconds, 0.7, 9.0, lowpass=0.04)
-    mix_into(out, crack, 0, 0.8)
+        out[i] = math.exp(-t * 8.0) * math.sin(phase)
+    crack = noise_hit(RATE, noise, 0.07, 0.6, 55.0, lowpass=0.22)
+    rumble = noise_hit(RATE, noise, seconds, 0.7, 9.0, lowpass=0.035)
+    mix_into(out, crack, 0, 0.7)
     mix_into(out, rumble, 0, 1.6)
-    out = soft_clip(out, 2.2)
-    return fade(normalise(out), RATE, 0.002, 0.06)
+    out = soft_clip(normalise(out, 0.0), 0.9)
+    return finish_effect(fade(out, RATE, 0.002, 0.06))
+
+
+def finish_effect(samples):
+    """Every effect: set to the common loudness, the silence after it cut."""
+    return trim_tail(set_loudness(samples, EFFECT_LOUDNESS), RATE)
 
 
 def brass_phrase(notes, gap=0.0, voice=None):
@@ -227,7 +248,7 @@ def level_jingle():
     mix_into(out, kick(RATE), int(beat * 3 * RATE), 0.6)
     mix_into(out, noise_hit(RATE, noise, 0.8, 0.25, 5.0, highpass=0.95, lowpass=0.9), int(beat * 3 * RATE))
     out = out[:int(1.6 * RATE)]
-    return fade(normalise(out), RATE, 0.003, 0.25)
+    return finish_effect(fade(normalise(out), RATE, 0.003, 0.25))
 
 
 def win_fanfare():
@@ -250,7 +271,7 @@ def win_fanfare():
     mix_into(out, kick(RATE), roll_end, 0.9)
     mix_into(out, noise_hit(RATE, noise, 1.6, 0.35, 2.8, highpass=0.96, lowpass=0.95), roll_end)
     out = out[:int(3.3 * RATE)]
-    return fade(normalise(out), RATE, 0.003, 0.4)
+    return finish_effect(fade(normalise(out), RATE, 0.003, 0.4))
 
 
 def sad_trombone():
@@ -277,7 +298,7 @@ def sad_trombone():
                        brightness=wah, glide=slide)
         mix_into(out, samples, position, 0.5)
         position += int(seconds * RATE)
-    return fade(normalise(out), RATE, 0.003, 0.2)
+    return finish_effect(fade(normalise(out), RATE, 0.003, 0.2))
 
 
 def main():

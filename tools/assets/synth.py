@@ -167,6 +167,63 @@ def normalise(samples, peak_db=-1.0):
     return [s * gain for s in samples]
 
 
+# A sample quieter than this (-40 dBFS) counts as silence.
+SILENCE = 10.0 ** (-40.0 / 20.0)
+
+
+def sounding_span(samples):
+    """First and one-past-last index of the samples louder than silence."""
+    loud = [i for i, s in enumerate(samples) if abs(s) > SILENCE]
+    return (loud[0], loud[-1] + 1) if loud else (0, 0)
+
+
+def loudness_db(samples):
+    """RMS level in dBFS over the sounding part (from the first to the last
+    sample louder than silence): how loud the sound is while it sounds."""
+    first, end = sounding_span(samples)
+    if end <= first:
+        return -120.0
+    power = sum(s * s for s in samples[first:end]) / (end - first)
+    return 10.0 * math.log10(max(power, 1e-12))
+
+
+def limit(samples, ceiling_db=-1.0, knee_db=3.0):
+    """Leaves everything below the knee alone and bends the rare peaks above it
+    smoothly under the ceiling."""
+    ceiling = 10.0 ** (ceiling_db / 20.0)
+    knee = ceiling * 10.0 ** (-knee_db / 20.0)
+    span = ceiling - knee
+    out = []
+    for s in samples:
+        size = abs(s)
+        if size > knee:
+            size = knee + span * math.tanh((size - knee) / span)
+            s = math.copysign(size, s)
+        out.append(s)
+    return out
+
+
+def set_loudness(samples, target_db, ceiling_db=-1.0):
+    """Scales to the target loudness (see loudness_db); peaks stay under the
+    ceiling."""
+    out = samples
+    for _ in range(3):
+        gain = 10.0 ** ((target_db - loudness_db(out)) / 20.0)
+        out = limit([s * gain for s in out], ceiling_db)
+    return out
+
+
+def trim_tail(samples, rate, keep=0.02, fade_out=0.015):
+    """Cuts what follows the last sounding sample but `keep` seconds, and fades
+    those out: a sound ends when it stops sounding."""
+    _, end = sounding_span(samples)
+    out = list(samples[:min(len(samples), end + int(keep * rate))])
+    n = min(int(fade_out * rate), len(out))
+    for i in range(n):
+        out[-1 - i] *= i / n
+    return out
+
+
 def fade(samples, rate, fade_in=0.003, fade_out=0.03):
     n_in, n_out = int(fade_in * rate), int(fade_out * rate)
     out = list(samples)

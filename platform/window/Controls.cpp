@@ -202,13 +202,19 @@ void TControl::changed()
 
 void TControl::dirtyArea(int&, int&, int&, int&) const {}
 
+// A label's text is not clipped to its box: a right-aligned one grows to the
+// left, a long one to the right, a large font below. A change repaints the box
+// with this much room around it.
+constexpr int LabelTextOverhangX = 400; // on either side
+constexpr int LabelTextOverhangAbove = 4;
+constexpr int LabelTextOverhangBelow = 36;
+
 void TLabel::dirtyArea(int& left, int& top, int& width, int& height) const
 {
-    // The text is not clipped to the box: a right-aligned one grows to the left.
-    left -= 400;
-    top -= 4;
-    width += 800;
-    height += 40;
+    left -= LabelTextOverhangX;
+    top -= LabelTextOverhangAbove;
+    width += 2 * LabelTextOverhangX;
+    height += LabelTextOverhangAbove + LabelTextOverhangBelow;
 }
 
 // ---- pictures -----------------------------------------------------------

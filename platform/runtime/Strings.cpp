@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <iconv.h>
@@ -137,6 +138,24 @@ bool FitsWin1250(const String& text)
 {
     std::string out;
     return convert("CP1250", "UTF-8", text, out, false);
+}
+
+String CharToUtf8(char32_t character)
+{
+    const unsigned char bytes[4] = {static_cast<unsigned char>(character & 0xFF),
+                                    static_cast<unsigned char>((character >> 8) & 0xFF),
+                                    static_cast<unsigned char>((character >> 16) & 0xFF),
+                                    static_cast<unsigned char>((character >> 24) & 0xFF)};
+    String out;
+    if (!convert("UTF-8", "UTF-32LE", std::string(reinterpret_cast<const char*>(bytes), 4), out, false))
+        return {};
+    return out;
+}
+
+String LowerAscii(String text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
 }
 
 String Format(const String& pattern, const String& a)

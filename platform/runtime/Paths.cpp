@@ -8,12 +8,6 @@
 
 namespace {
 
-String lower(String s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 bool exists(const String& path)
 {
     struct stat st {};
@@ -31,10 +25,10 @@ bool findEntry(const String& folder, const String& name, String& found)
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return false;
-    const String wanted = lower(name);
+    const String wanted = LowerAscii(name);
     bool ok = false;
     while (dirent* entry = ::readdir(dir)) {
-        if (lower(entry->d_name) == wanted) {
+        if (LowerAscii(entry->d_name) == wanted) {
             found = entry->d_name;
             ok = true;
             break;

@@ -7,17 +7,12 @@
 
 #include "Paths.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 
 #include <cstdint>
 #include <exception>
 
 namespace {
-
-// Qt's readers refuse to allocate an image beyond this many megabytes.
-constexpr int AllocationLimitMb = 256;
 
 int u16(const QByteArray& b, qsizetype at)
 {
@@ -61,19 +56,6 @@ bool hasAcceptableFirstImage(const QByteArray& bytes)
     return false;
 }
 
-QImage decodeFirstFrame(const QByteArray& bytes)
-{
-    QImageReader::setAllocationLimit(AllocationLimitMb);
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "gif");
-    const QImage frame = reader.read();
-    if (frame.isNull())
-        return frame;
-    return frame.convertToFormat(frame.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-}
-
 } // namespace
 
 GifLoad LoadGifFirstFrame(const String& gamePath, QImage& image)
@@ -85,7 +67,7 @@ GifLoad LoadGifFirstFrame(const String& gamePath, QImage& image)
         const QByteArray bytes = file.readAll();
         if (!hasAcceptableFirstImage(bytes))
             return GifLoad::Undecodable;
-        const QImage frame = decodeFirstFrame(bytes);
+        const QImage frame = ReadWithQt(bytes, "gif");
         if (frame.isNull())
             return GifLoad::Undecodable;
         image = frame;

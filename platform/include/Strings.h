@@ -26,6 +26,10 @@ std::string Utf8ToWin1250(const String& text);
 String Win1250ToUtf8(const std::string& bytes);
 // True when every character of the UTF-8 text exists in Windows-1250.
 bool FitsWin1250(const String& text);
+// One character as UTF-8; empty for a surrogate or a number beyond U+10FFFF.
+String CharToUtf8(char32_t character);
+// The text with the letters A to Z made small; every other byte stays.
+String LowerAscii(String text);
 
 // The text with every %s replaced, in order, by the arguments.
 String Format(const String& pattern, const String& a);

@@ -35,7 +35,7 @@ std::vector<LoadedCursor>& cursorTable()
 
 QString lowerResource(const String& name)
 {
-    return ToQString(name).toLower();
+    return ToQString(LowerAscii(name));
 }
 
 } // namespace

@@ -122,6 +122,8 @@ bool isRiffWave(const std::string& bytes)
 
 class SdlBackend : public SoundBackend {
 public:
+    // The program closes the device with StopSound; this only keeps a helper
+    // thread still running at exit from ending the process badly.
     ~SdlBackend() override { stop(); }
 
     bool request(const String& name, unsigned flags) override

@@ -44,8 +44,12 @@ public:
     void clear();
 };
 
-// Starts opening the sound device of the SDL back end ahead of the first
-// sound (optional: the first request does it otherwise). Returns at once.
+// The program opens the sound device of the SDL back end with StartSound right
+// after the application starts, and closes it with StopSound once the event
+// loop has ended; tests that play through SDL do the same.
+// StartSound begins opening the device ahead of the first sound and returns at
+// once (without it the first request begins the opening).
 void StartSound();
-// Closes the sound device of the SDL back end at program end.
+// Ends the playing sound, frees the decoded sounds and closes the device; a
+// later request opens it again. Harmless when the device is closed.
 void StopSound();

@@ -6,17 +6,11 @@
 #include "MetafileCanvas.h"
 #include "PictureDecoder.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-// Qt's BMP reader refuses to allocate an image beyond this many megabytes.
-constexpr int AllocationLimitMb = 256;
 
 void appendU32(QByteArray& bytes, uint32_t value)
 {
@@ -106,11 +100,7 @@ DibImage DecodeDib(const char* info, size_t infoSize, const char* bits, size_t b
     appendU32(file, static_cast<uint32_t>(14 + infoSize));
     file.append(info, static_cast<qsizetype>(infoSize));
     file.append(bits, static_cast<qsizetype>(bitsSize));
-    QImageReader::setAllocationLimit(AllocationLimitMb);
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    const QImage image = reader.read();
+    const QImage image = ReadWithQt(file, "bmp");
     if (!image.isNull())
         dib.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return dib;

@@ -30,5 +30,10 @@ QImage DecodeJpeg(const QByteArray& bytes); // raises "JPEG error #%d"
 enum class GifLoad { Loaded, Missing, Undecodable };
 GifLoad LoadGifFirstFrame(const String& gamePath, QImage& image); // never raises; image set only when Loaded
 
+// Reads image number index of the bytes with Qt's reader for format ("bmp",
+// "ico", "gif"), under the allocation limit, as the picture control shows it; a
+// null image when it cannot. Every read through Qt's readers goes through here.
+QImage ReadWithQt(const QByteArray& bytes, const char* format, int index = 0);
+
 // Largest picture accepted in either direction.
 constexpr int MaxPictureSide = 16384;

@@ -21,12 +21,6 @@ namespace {
 // Qt's readers refuse to allocate an image beyond this many megabytes.
 constexpr int AllocationLimitMb = 256;
 
-String lower(String s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 unsigned u16(const QByteArray& b, qsizetype at)
 {
     return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8;
@@ -53,21 +47,6 @@ QImage forDisplay(const QImage& image)
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
-// Reads image number index of the data with Qt's reader for format; a null image when it cannot.
-QImage readWithQt(const QByteArray& bytes, const char* format, int index = 0)
-{
-    QImageReader::setAllocationLimit(AllocationLimitMb);
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);
-    if (index > 0 && !reader.jumpToImage(index))
-        return QImage();
-    const QImage image = reader.read();
-    return image.isNull() ? image : forDisplay(image);
-}
-
 // A BMP file: "BM", then the DIB header whose size tells its layout (12 bytes:
 // OS/2 with 16-bit sizes; otherwise 32-bit width and height, the height
 // negative for rows top-down).
@@ -86,7 +65,7 @@ QImage decodeBmp(const QByteArray& bytes)
     }
     if (!acceptableSize(width, height))
         throw Exception("Bitmap image is not valid");
-    const QImage image = readWithQt(bytes, "bmp");
+    const QImage image = ReadWithQt(bytes, "bmp");
     if (image.isNull())
         throw Exception("Bitmap image is not valid");
     return image;
@@ -135,7 +114,7 @@ QImage decodeIco(const QByteArray& bytes)
             best = i;
         }
     }
-    const QImage image = readWithQt(bytes, "ico", best);
+    const QImage image = ReadWithQt(bytes, "ico", best);
     if (image.isNull())
         throw Exception("Icon image is not valid");
     return image;
@@ -146,7 +125,7 @@ QImage decodeIco(const QByteArray& bytes)
 QImage LoadPicture(const String& gamePath)
 {
     const String extension = ExtensionOf(gamePath);
-    const String kind = lower(extension);
+    const String kind = LowerAscii(extension);
     static const std::vector<String> known = {"bmp", "ico", "jpg", "jpeg", "wmf", "emf"};
     if (std::find(known.begin(), known.end(), kind) == known.end())
         throw Exception(Format("Unknown picture file extension (.%s)", extension));
@@ -164,4 +143,18 @@ QImage LoadPicture(const String& gamePath)
     if (kind == "jpg" || kind == "jpeg")
         return DecodeJpeg(bytes);
     return RenderMetafile(bytes);
+}
+
+QImage ReadWithQt(const QByteArray& bytes, const char* format, int index)
+{
+    QImageReader::setAllocationLimit(AllocationLimitMb);
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    if (index > 0 && !reader.jumpToImage(index))
+        return QImage();
+    const QImage image = reader.read();
+    return image.isNull() ? image : forDisplay(image);
 }

@@ -1,0 +1,18 @@
+// The return to the menu: the game stops, its counters go back to the start and
+// the start-up pass builds the menu again.
+#include "GameState.h"
+#include "Unit1.h"
+
+void TForm1::btnZnovuClick(TObject* Sender)
+{
+    SetGameTimers(false);
+    Body = 0;
+    VysledneBody = 0;
+    Level = 1;
+    Rychlost = 0;
+    Cas = 0;
+    // Neither the name box nor "Další hru" may stay over the menu or the next game.
+    SkoreEdit->Hide();
+    btnDalsi->Hide();
+    FormCreate(Sender);
+}

@@ -1,0 +1,6 @@
+#!/bin/sh
+# Formats every C++ source and header of the game in place with clang-format-14
+# and the style in .clang-format.
+set -e
+cd "$(dirname "$0")/.."
+tools/format-files.sh | xargs clang-format-14 -i

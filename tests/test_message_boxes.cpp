@@ -90,8 +90,8 @@ private slots:
         QTest::newRow("short error") << true << false << "JPEG error #53";
         QTest::newRow("short error, window on top") << true << true << "JPEG error #53";
         QTest::newRow("one word") << false << false << "OK";
-        QTest::newRow("story, window on top") << false << true
-                                              << "Level 2\rVodnak hodil první pivo\ra Bumbal se jen usmál.";
+        QTest::newRow("story, window on top")
+            << false << true << "Level 2\rVodnak hodil první pivo\ra Bumbal se jen usmál.";
     }
 
     void everyBoxBelongsToTheGameWindow()
@@ -116,9 +116,10 @@ private slots:
         QCOMPARE(seen.text, error ? shown + '.' : shown);
         QVERIFY(seen.frame.width() >= MessageBoxDialog::widthForTitle(seen.title));
         const QPoint offCentre = seen.frame.center() - WidgetOf(form)->frameGeometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         QVERIFY2(std::abs(seen.leftMargin - seen.rightMargin) <= 1,
-                 qPrintable(QStringLiteral("left %1, right %2").arg(seen.leftMargin).arg(seen.rightMargin)));
+            qPrintable(QStringLiteral("left %1, right %2").arg(seen.leftMargin).arg(seen.rightMargin)));
     }
 
     void aBoxBeforeTheWindowIsShownHasNoOwner()

@@ -11,6 +11,9 @@
 #   scale-2         QT_SCALE_FACTOR=2 on a 2560 x 1600 screen: the menu picture at
 #                   twice its size at the scaled field corner, a click on the
 #                   scaled "Start" starts the game
+#   zoom-2          --zoom=2 on a 2560 x 1600 screen: the menu picture at twice its
+#                   size at the zoomed field corner, a click on the zoomed "Start"
+#                   starts the game
 . "$(dirname "$0")/support/desktop.sh"
 program=$1
 case=$2
@@ -93,12 +96,16 @@ error-restored)
     kill -0 "$game" 2>/dev/null || fail "the game ended"
     echo "PASS: error box above the restored window, centred on it, answered by Enter"
     ;;
-scale-2)
+scale-2 | zoom-2)
     scale=2
     start_x 2560x1600
     start_wm
-    export QT_SCALE_FACTOR=2
-    start_game "$program"
+    if [ "$case" = scale-2 ]; then
+        export QT_SCALE_FACTOR=2
+        start_game "$program"
+    else
+        start_game "$program" --zoom=2
+    fi
     wait_game_window
     wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 25'" || fail "the window did not open maximised"
     sleep 0.5
@@ -114,7 +121,7 @@ scale-2)
     wait_box
     xdotool key Return
     wait_for 50 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start"
-    echo "PASS: at scale 2 the menu picture lies at the scaled field corner and the scaled Start works"
+    echo "PASS: at $case the menu picture lies at the scaled field corner and the scaled Start works"
     ;;
 *)
     fail "unknown case $case"

@@ -73,9 +73,16 @@ public:
     TCursor Cursor() const { return cursor_; }
     // One cursor for the whole screen that overrides every control's own cursor.
     void SetCursor(TCursor cursor);
+    // The screen's area for windows (without panels and docks), in the pixels
+    // windows are measured in.
+    int WorkAreaWidth() const;
+    int WorkAreaHeight() const;
+    // Platform side: the game window's zoom, which the cursor follows.
+    void setCursorZoom(double zoom);
 
 private:
     TCursor cursor_ = crDefault;
+    double cursorZoom_ = 1;
     std::map<int, TCursorHandle> cursors_;
 };
 

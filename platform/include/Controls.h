@@ -91,6 +91,8 @@ public:
 
     virtual bool IsWindowed() const = 0;
     ControlPeer* Peer() const { return peer_.get(); }
+    // Platform side: the window's zoom changed; place and letter the widget anew.
+    void zoomChanged();
 
 protected:
     void attachPeer(std::unique_ptr<ControlPeer> peer);
@@ -105,6 +107,7 @@ private:
     bool visible_ = true;
     TCursor cursor_ = crDefault;
     TFont font_;
+    bool ownFont_ = false;
     TColor color_ = clDefaultColor;
     std::unique_ptr<ControlPeer> peer_;
 };
@@ -123,7 +126,7 @@ class TImage;
 // The picture of a picture control.
 class TPicture {
 public:
-    explicit TPicture(TImage* image) : image_(image) {}
+    explicit TPicture(TImage* image) : image_(image) { }
     // Chooses the decoder by the file's extension ("bmp", "ico", "jpg", "jpeg",
     // "wmf", "emf", any letter case). Raises Exception with
     // "Unknown picture file extension (.%s)", "Cannot open file %s" or the
@@ -244,7 +247,7 @@ private:
 // The lines of a memo.
 class TStrings {
 public:
-    explicit TStrings(std::function<void()> changed) : changed_(std::move(changed)) {}
+    explicit TStrings(std::function<void()> changed) : changed_(std::move(changed)) { }
     void Add(const String& line);
     void Clear();
     int Count() const { return static_cast<int>(lines_.size()); }

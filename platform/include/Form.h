@@ -47,6 +47,17 @@ public:
     void SetWidth(int value);
     void SetHeight(int value);
 
+    // The zoom of the window's content: pictures, texts, controls, the cursor
+    // and where clicks land are scaled by it, on top of the screen's own
+    // scaling. Sizes and positions stay in the game's own pixels: ClientWidth
+    // is the window's width divided by the zoom. A change runs OnResize.
+    double Zoom() const { return zoom_; }
+    void SetZoom(double zoom);
+    // The zooms Ctrl+Plus and Ctrl+Minus step through; Ctrl+0 goes back to 1.
+    // After a change by key OnZoom runs.
+    static const std::vector<double>& ZoomSteps();
+    TNotifyEvent OnZoom;
+
     const TSizeConstraints& Constraints() const { return constraints_; }
     void SetConstraints(const TSizeConstraints& constraints);
 
@@ -92,6 +103,8 @@ public:
     void removeComponent(TObject* component);
     FormPeer* Peer() const { return peer_.get(); }
     void repaint(int left, int top, int width, int height);
+    // A zoom key (Ctrl+Plus, Ctrl+Minus, Ctrl+0): true when it was one.
+    bool zoomKey(int qtKey);
     // Gives the window manager the minimum client size for the constraints,
     // with the frame as it is now known.
     void applyConstraints();
@@ -102,6 +115,7 @@ private:
     std::vector<TControl*> controls_;
     std::vector<TObject*> components_;
     TSizeConstraints constraints_;
+    double zoom_ = 1;
     TFormStyle style_ = TFormStyle::Normal;
     bool doubleBuffered_ = false;
     TFont font_;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 
 #include <vector>
 
@@ -116,10 +117,39 @@ void TScreen::SetCursor(TCursor cursor)
         return;
     auto it = cursors_.find(cursor);
     if (it != cursors_.end() && it->second > 0 && it->second <= static_cast<int>(cursorTable().size())) {
-        QApplication::setOverrideCursor(cursorTable()[static_cast<size_t>(it->second - 1)].cursor);
+        const QCursor& cursor = cursorTable()[static_cast<size_t>(it->second - 1)].cursor;
+        if (cursorZoom_ == 1) {
+            QApplication::setOverrideCursor(cursor);
+        } else {
+            const QPixmap pixmap = cursor.pixmap();
+            const QSize size = pixmap.size() * cursorZoom_;
+            QApplication::setOverrideCursor(QCursor(pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                qRound(cursor.hotSpot().x() * cursorZoom_), qRound(cursor.hotSpot().y() * cursorZoom_)));
+        }
         return;
     }
     QApplication::setOverrideCursor(cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+int TScreen::WorkAreaWidth() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 0;
+}
+
+int TScreen::WorkAreaHeight() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : 0;
+}
+
+void TScreen::setCursorZoom(double zoom)
+{
+    if (zoom == cursorZoom_)
+        return;
+    cursorZoom_ = zoom;
+    if (cursor_ != crDefault)
+        SetCursor(cursor_);
 }
 
 void ShowMessage(const String& text)

@@ -111,7 +111,7 @@ void TControl::attachPeer(std::unique_ptr<ControlPeer> peer)
 {
     peer_ = std::move(peer);
     if (QWidget* w = peer_->widget) {
-        w->setFont(ToQFont(owner_->Font()));
+        w->setFont(ToQFont(owner_->Font(), owner_->Zoom()));
         w->setVisible(visible_);
     }
 }
@@ -127,8 +127,16 @@ void TControl::SetBounds(int left, int top, int width, int height)
     width_ = width;
     height_ = height;
     if (peer_ && peer_->widget)
-        peer_->widget->setGeometry(left, top, width, height);
+        peer_->widget->setGeometry(Zoomed(left, top, width, height, owner_->Zoom()));
     changed();
+}
+
+void TControl::zoomChanged()
+{
+    if (!peer_ || !peer_->widget)
+        return;
+    peer_->widget->setGeometry(Zoomed(left_, top_, width_, height_, owner_->Zoom()));
+    peer_->widget->setFont(ToQFont(ownFont_ ? font_ : owner_->Font(), owner_->Zoom()));
 }
 
 bool TControl::Contains(int x, int y) const
@@ -154,14 +162,17 @@ void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
     if (peer_ && peer_->widget)
-        peer_->widget->setCursor(cursor == crArrow ? Qt::ArrowCursor : cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
+        peer_->widget->setCursor(cursor == crArrow ? Qt::ArrowCursor
+                : cursor == crCross                ? Qt::CrossCursor
+                                                   : Qt::ArrowCursor);
 }
 
 void TControl::SetFont(const TFont& font)
 {
     font_ = font;
+    ownFont_ = true;
     if (peer_ && peer_->widget) {
-        peer_->widget->setFont(ToQFont(font));
+        peer_->widget->setFont(ToQFont(font, owner_->Zoom()));
         QPalette palette = peer_->widget->palette();
         palette.setColor(QPalette::Text, ToQColor(font.Color));
         palette.setColor(QPalette::WindowText, ToQColor(font.Color));
@@ -200,7 +211,7 @@ void TControl::changed()
     owner_->repaint(l, t, w, h);
 }
 
-void TControl::dirtyArea(int&, int&, int&, int&) const {}
+void TControl::dirtyArea(int&, int&, int&, int&) const { }
 
 // A label's text is not clipped to its box: a right-aligned one grows to the
 // left, a long one to the right, a large font below. A change repaints the box
@@ -219,8 +230,7 @@ void TLabel::dirtyArea(int& left, int& top, int& width, int& height) const
 
 // ---- pictures -----------------------------------------------------------
 
-TImage::TImage(TForm* owner, const String& name)
-    : TGraphicControl(owner, name), data_(std::make_unique<PictureData>())
+TImage::TImage(TForm* owner, const String& name) : TGraphicControl(owner, name), data_(std::make_unique<PictureData>())
 {
     attachPeer(std::make_unique<ControlPeer>());
 }
@@ -250,9 +260,18 @@ void TPicture::LoadFromResource(const String& resourceName)
     image_->pictureChanged();
 }
 
-int TPicture::Width() const { return image_->Data()->image.width(); }
-int TPicture::Height() const { return image_->Data()->image.height(); }
-bool TPicture::Empty() const { return image_->Data()->image.isNull(); }
+int TPicture::Width() const
+{
+    return image_->Data()->image.width();
+}
+int TPicture::Height() const
+{
+    return image_->Data()->image.height();
+}
+bool TPicture::Empty() const
+{
+    return image_->Data()->image.isNull();
+}
 
 TGIFImage::TGIFImage(TForm* owner, const String& name)
     : TGraphicControl(owner, name), data_(std::make_unique<PictureData>())
@@ -274,13 +293,15 @@ bool TGIFImage::LoadFromFile(const String& fileName)
         data_->image = QImage();
         changed();
         return false;
-    case GifLoad::Missing:
-        break;
+    case GifLoad::Missing: break;
     }
     return false;
 }
 
-bool TGIFImage::Empty() const { return data_->image.isNull(); }
+bool TGIFImage::Empty() const
+{
+    return data_->image.isNull();
+}
 
 TLabel::TLabel(TForm* owner, const String& name) : TGraphicControl(owner, name)
 {
@@ -442,8 +463,7 @@ void TStrings::SetText(const String& text)
         changed_();
 }
 
-TMemo::TMemo(TForm* owner, const String& name)
-    : TWinControl(owner, name), Lines([this] { linesChanged(); })
+TMemo::TMemo(TForm* owner, const String& name) : TWinControl(owner, name), Lines([this] { linesChanged(); })
 {
     auto peer = std::make_unique<MemoPeer>();
     auto* edit = new QTextEdit(parentWidget(owner));
@@ -481,8 +501,8 @@ void TMemo::SetAlignment(TAlignment alignment)
 {
     auto* peer = static_cast<MemoPeer*>(Peer());
     peer->alignment = alignment == TAlignment::Center ? Qt::AlignHCenter
-        : alignment == TAlignment::RightJustify   ? Qt::AlignRight
-                                                   : Qt::AlignLeft;
+        : alignment == TAlignment::RightJustify       ? Qt::AlignRight
+                                                      : Qt::AlignLeft;
     linesChanged();
 }
 

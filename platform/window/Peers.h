@@ -6,11 +6,20 @@
 #include "Form.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 struct PictureData {
     QImage image;
+    // The picture as drawn at a zoom other than 1: scaled once, smoothly, from
+    // the decoded picture, and kept until the picture or the scale changes.
+    QPixmap zoomed;
+    qint64 zoomedFrom = 0; // cache key of the image it was made from
+    double zoomedScale = 0;
 };
+
+// A rectangle of the game's own pixels in the window's (zoomed) pixels.
+QRect Zoomed(int left, int top, int width, int height, double zoom);
 
 struct ControlPeer {
     virtual ~ControlPeer() = default;
@@ -41,7 +50,7 @@ struct FormPeer {
     bool styleWaiting = false; // a stay-on-top change for when the window is on the screen
 };
 
-QFont ToQFont(const TFont& font);
+QFont ToQFont(const TFont& font, double zoom = 1);
 QColor ToQColor(TColor color);
 QString ToQString(const String& text);
 String FromQString(const QString& text);

@@ -22,6 +22,7 @@ struct SeenBox {
     QString title;
     QString text;
     QRect frame;
+    QFont font;
     int leftMargin = 0;  // from the box's left edge to the text block
     int rightMargin = 0; // from the text block to the box's right edge
 };
@@ -43,6 +44,7 @@ void answerNextBox(SeenBox& seen)
         seen.title = box->windowTitle();
         seen.text = box->textLabel()->text();
         seen.frame = box->frameGeometry();
+        seen.font = box->textLabel()->font();
         int left = box->textLabel()->geometry().left();
         for (QLabel* label : box->findChildren<QLabel*>())
             left = std::min(left, label->geometry().left()); // the error icon starts the block
@@ -120,6 +122,18 @@ private slots:
             qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         QVERIFY2(std::abs(seen.leftMargin - seen.rightMargin) <= 1,
             qPrintable(QStringLiteral("left %1, right %2").arg(seen.leftMargin).arg(seen.rightMargin)));
+    }
+
+    void boxesKeepTheDesktopsSizeAtAnyZoom()
+    {
+        form->SetZoom(2);
+        SeenBox seen;
+        answerNextBox(seen);
+        ShowMessage("Level 1");
+        QVERIFY(seen.found);
+        QCOMPARE(seen.font, QApplication::font());
+        const QPoint offCentre = seen.frame.center() - WidgetOf(form)->frameGeometry().center();
+        QVERIFY(offCentre.manhattanLength() <= 2);
     }
 
     void aBoxBeforeTheWindowIsShownHasNoOwner()

@@ -1,13 +1,14 @@
 // A game source that reaches for Qt. The game is written against the platform's
-// own headers; Qt's are not on its include path, so this file must not compile.
-// The test "game_cannot_include_qt" builds it and passes only when the compiler
-// stops at the Qt header below (after the game's own headers went through).
+// own headers; no Qt header is on its include path, so this file must not
+// compile. The test "game_cannot_include_qt" builds it and passes only when the
+// compiler stops at the Qt header below (after the game's own headers went
+// through). Qt Core is the probe: every other Qt module brings it along.
 #include "GameState.h"
 #include "Unit1.h"
 
-#include <QWidget>
+#include <QString>
 
-void gameCodeThatWantsAWidget(QWidget* widget)
+QString gameCodeThatWantsQt()
 {
-    widget->show();
+    return QString();
 }

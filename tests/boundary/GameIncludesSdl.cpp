@@ -1,0 +1,13 @@
+// A game source that reaches for SDL. Sound is the platform's: SDL's headers are
+// not on the game's include path, so this file must not compile. The test
+// "game_cannot_include_sdl" builds it and passes only when the compiler stops
+// at the SDL header below.
+#include "Sound.h"
+#include "Unit1.h"
+
+#include <SDL.h>
+
+int gameCodeThatWantsSdl()
+{
+    return SDL_Init(0);
+}

@@ -127,6 +127,8 @@ private slots:
     void boxesKeepTheDesktopsSizeAtAnyZoom()
     {
         form->SetZoom(2);
+        form->SetClientSize(350, 250); // 700 x 500 on the screen, which it fits
+        QApplication::processEvents();
         SeenBox seen;
         answerNextBox(seen);
         ShowMessage("Level 1");

@@ -37,16 +37,17 @@ private slots:
         TForm1& f = game.form();
         QVERIFY(game.dialogs.boxes.empty());
         QVERIFY(f.rbtnMalej->Checked());
-        QVERIFY(!f.rbtnNepic->Checked() && !f.rbtnStredni->Checked() && !f.rbtnVelkej->Checked() && !f.rbtnNorek->Checked());
+        QVERIFY(!f.rbtnNepic->Checked() && !f.rbtnStredni->Checked() && !f.rbtnVelkej->Checked()
+            && !f.rbtnNorek->Checked());
         QVERIFY(!f.CheckBoxRR->Checked());
         QVERIFY(f.CheckBoxZvuk->Checked());
         QCOMPARE(game.sounds.requests, (std::vector<SoundRequest>{{".\\snd\\music.wav", SND_ASYNC | SND_LOOP}}));
         QCOMPARE(column({f.LabelSkore1, f.LabelSkore2, f.LabelSkore3, f.LabelSkore4, f.LabelSkore5}),
-                 (std::vector<String>{"1", "0", "0", "0", "0"}));
+            (std::vector<String>{"1", "0", "0", "0", "0"}));
         QCOMPARE(column({f.LabelSName1, f.LabelSName2, f.LabelSName3, f.LabelSName4, f.LabelSName5}),
-                 (std::vector<String>{"Rybin a Kotel", "prázdno", "prázdno", "prázdno", "prázdno"}));
+            (std::vector<String>{"Rybin a Kotel", "prázdno", "prázdno", "prázdno", "prázdno"}));
         QCOMPARE(column({f.LabelSObtiz1, f.LabelSObtiz2, f.LabelSObtiz3, f.LabelSObtiz4, f.LabelSObtiz5}),
-                 (std::vector<String>{"Mlhovar", "obtížnost", "obtížnost", "obtížnost", "obtížnost"}));
+            (std::vector<String>{"Mlhovar", "obtížnost", "obtížnost", "obtížnost", "obtížnost"}));
         QCOMPARE(f.VodnakEdit->Text(), String("./img/vlastni/vodnak.jpg"));
         QCOMPARE(f.PitoEdit->Text(), String("./img/vlastni/pito.jpg"));
         QCOMPARE(f.Caption(), String("--- Vodnak 2 ---"));
@@ -104,8 +105,8 @@ private slots:
     {
         GameFixture game(1024, 768, ini({"[Zvuk]", "Hodnota=0"}));
         QVERIFY(!game.form().CheckBoxZvuk->Checked());
-        QCOMPARE(game.sounds.requests, (std::vector<SoundRequest>{{".\\snd\\music.wav", SND_ASYNC | SND_LOOP},
-                                                                  {"null", SND_ASYNC | SND_LOOP}}));
+        QCOMPARE(game.sounds.requests,
+            (std::vector<SoundRequest>{{".\\snd\\music.wav", SND_ASYNC | SND_LOOP}, {"null", SND_ASYNC | SND_LOOP}}));
     }
 
     void theLaterOfTwoMarkedDifficultiesWinsAndNoneMarkedChecksNone()
@@ -126,20 +127,18 @@ private slots:
         GameFixture game;
         game.form().FormClose();
         const String expected = ini({"[NejlepsiSkore]", "Prvni=1", "Druhy=0", "Treti=0", "Ctvrty=0", "Paty=0",
-                                     "[JmenaHracu]", "Prvni=Rybin a Kotel", "Druhy=prázdno", "Treti=prázdno",
-                                     "Ctvrty=prázdno", "Paty=prázdno", "[Obtiznost]", "Prvni=Mlhovar",
-                                     "Druhy=obtížnost", "Treti=obtížnost", "Ctvrty=obtížnost", "Paty=obtížnost",
-                                     "[RychlaHra]", "Hodnota=0", "[Zvuk]", "Hodnota=1", "[Obtiznosti]", "Nepic=0",
-                                     "Malej=1", "Stredni=0", "Velkej=0", "Norek=0"});
+            "[JmenaHracu]", "Prvni=Rybin a Kotel", "Druhy=prázdno", "Treti=prázdno", "Ctvrty=prázdno", "Paty=prázdno",
+            "[Obtiznost]", "Prvni=Mlhovar", "Druhy=obtížnost", "Treti=obtížnost", "Ctvrty=obtížnost", "Paty=obtížnost",
+            "[RychlaHra]", "Hodnota=0", "[Zvuk]", "Hodnota=1", "[Obtiznosti]", "Nepic=0", "Malej=1", "Stredni=0",
+            "Velkej=0", "Norek=0"});
         QCOMPARE(game.settingsBytes(), expected);
     }
 
     void aFileWrittenOnWindowsReadsCorrectly()
     {
         const String windows = ini({"; Vodnak 2", "[nejlepsiskore]", "  Prvni =  \"120\" ", "Druhy=77", "[JmenaHracu]",
-                                    "Prvni=\"Pepa Zdepa\"", "druhy = Jiří Řehoř ", "[Obtiznost]", "PRVNI=Středni píč",
-                                    "[CestyKObrazkum]", "Vodnak=C:\\Obrazky\\vodnik.bmp", "[Obtiznosti]", "Malej=0",
-                                    "Norek=1"});
+            "Prvni=\"Pepa Zdepa\"", "druhy = Jiří Řehoř ", "[Obtiznost]", "PRVNI=Středni píč", "[CestyKObrazkum]",
+            "Vodnak=C:\\Obrazky\\vodnik.bmp", "[Obtiznosti]", "Malej=0", "Norek=1"});
         GameFixture game(1024, 768, windows);
         TForm1& f = game.form();
         QCOMPARE(f.LabelSkore1->Caption(), String("120"));
@@ -274,8 +273,8 @@ private slots:
         f.btnPrvni->Hide();
         f.btnZnovuClick(&f);
         QCOMPARE(game.dialogs.errors(),
-                 (std::vector<String>{"Cannot open file .\\img\\vlastni\\no-such-villain.jpg.",
-                                      "Unknown picture file extension (.gif)."}));
+            (std::vector<String>{
+                "Cannot open file .\\img\\vlastni\\no-such-villain.jpg.", "Unknown picture file extension (.gif)."}));
         QVERIFY(f.btnPrvni->Visible() && f.CheckBoxZvuk->Visible() && f.Memo->Visible());
         QVERIFY(f.imgMenu->Visible());
         QCOMPARE(Cas, 20);

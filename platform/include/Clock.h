@@ -37,7 +37,7 @@ void InstallClock(Clock* clock);
 // woken in time order, each with the clock reading its due time.
 class VirtualClock : public Clock {
 public:
-    explicit VirtualClock(long long startMs = 1000000) : now_(startMs) {}
+    explicit VirtualClock(long long startMs = 1000000) : now_(startMs) { }
     long long nowMs() override { return now_; }
     long long wallMs() override { return now_; }
     void wakeAt(ClockSleeper* sleeper, long long dueMs) override { due_[sleeper] = dueMs; }

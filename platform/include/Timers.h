@@ -38,7 +38,7 @@ private:
 // The countdown timer: OnTimer every Interval ms (1000 by default).
 class TTimer : public PlatformTimer {
 public:
-    explicit TTimer(TForm* owner = nullptr) : PlatformTimer(owner, 1000) {}
+    explicit TTimer(TForm* owner = nullptr) : PlatformTimer(owner, 1000) { }
     TNotifyEvent OnTimer;
 
 protected:
@@ -49,7 +49,7 @@ protected:
 // calls OnTimer once, with LagCount = elapsed ms div Interval, at least 1.
 class TDXTimer : public PlatformTimer {
 public:
-    explicit TDXTimer(TForm* owner = nullptr) : PlatformTimer(owner, 50) {}
+    explicit TDXTimer(TForm* owner = nullptr) : PlatformTimer(owner, 50) { }
     std::function<void(TObject* Sender, int LagCount)> OnTimer;
 
 protected:

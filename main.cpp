@@ -27,6 +27,7 @@ int main(int argc, char* argv[])
     SetDataFolder(dataFolder);
     StartSound(); // the device opens while the window is built
     Application->CreateForm(Form1);
+    Form1->UseZoom(line.zoom);
     const int result = Application->Run();
     StopSound();
     return result;

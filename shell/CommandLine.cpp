@@ -1,12 +1,24 @@
 #include "CommandLine.h"
+#include "Zoom.h"
 
 #include <ostream>
+
+namespace {
+const String ZoomOption = "--zoom=";
+
+bool IsZoomOption(const String& argument)
+{
+    return argument.rfind(ZoomOption, 0) == 0;
+}
+} // namespace
 
 CommandLine ReadCommandLine(const std::vector<String>& arguments)
 {
     CommandLine line;
     for (const String& argument : arguments) {
-        if (argument == "--help" || argument == "-h")
+        if (IsZoomOption(argument) && IsZoomChoice(argument.substr(ZoomOption.size())))
+            line.zoom = argument.substr(ZoomOption.size());
+        else if (argument == "--help" || argument == "-h")
             line.action = CommandLine::Action::ShowHelp;
         else if (argument == "--version")
             line.action = CommandLine::Action::ShowVersion;
@@ -26,7 +38,12 @@ int AnswerCommandLine(const CommandLine& line, std::ostream& out, std::ostream& 
     case CommandLine::Action::ShowHelp: out << HelpText(); return 0;
     case CommandLine::Action::ShowVersion: out << VersionText(); return 0;
     case CommandLine::Action::Refuse:
-        err << "vodnak2: unknown option '" << line.refused << "'\n" << UsageLine();
+        if (IsZoomOption(line.refused))
+            err << "vodnak2: unknown zoom '" << line.refused.substr(ZoomOption.size())
+                << "' (use 1, 1.5, 2, 3 or fit)\n"
+                << UsageLine();
+        else
+            err << "vodnak2: unknown option '" << line.refused << "'\n" << UsageLine();
         return 2;
     case CommandLine::Action::Play: break;
     }
@@ -40,7 +57,7 @@ String VersionText()
 
 String UsageLine()
 {
-    return "Usage: vodnak2 [--help] [--version]\n";
+    return "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR]\n";
 }
 
 String HelpText()
@@ -53,9 +70,11 @@ String HelpText()
           "Options:\n"
           "  -h, --help     show this help and end\n"
           "  --version      show the version and end\n"
+          "  --zoom=FACTOR  start with the window's content zoomed: 1, 1.5, 2, 3, or fit\n"
+          "                 (the largest at which the window fits the screen)\n"
           "\n"
           "Keys: F1 pauses a game and goes on with it (twice a game), Esc returns\n"
-          "to the menu.\n"
+          "to the menu. Ctrl+Plus and Ctrl+Minus zoom in and out, Ctrl+0 goes back to 1.\n"
           "\n"
           "Settings and the top five: $XDG_CONFIG_HOME/vodnak2/Default.vd2\n"
           "(~/.config/vodnak2/Default.vd2 when XDG_CONFIG_HOME is not set).\n"

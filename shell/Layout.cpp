@@ -27,10 +27,9 @@ void TForm1::FormResize(TObject*)
 {
     SetFormStyle(WindowState() == TWindowState::Maximized ? TFormStyle::Normal : TFormStyle::StayOnTop);
 
-    if (Height() < MinOuterHeight)
-        SetHeight(MinOuterHeight);
-    if (Width() < MinOuterWidth)
-        SetWidth(MinOuterWidth);
+    // The minimum outer size is the window manager's to keep: a size hint,
+    // never a resize from here (a resize would fight a smaller screen).
+    SetConstraints({MinOuterWidth, MinOuterHeight});
 
     const int oldV = Vodnak->Left();
     const int oldT = Vodnak->Top();
@@ -79,12 +78,14 @@ void TForm1::FormResize(TObject*)
     place(btnNahrat, MenuAt::btnNahrat);
     place(LabelSkore, MenuAt::LabelSkore);
     for (int row = 0; row < ScoreTableRows; ++row)
-        moveTo(this->*ScoreLabels[row], M + MenuAt::ScoreCell.left, N + MenuAt::ScoreCell.top + MenuAt::ScoreRowStep * row);
+        moveTo(this->*ScoreLabels[row], M + MenuAt::ScoreCell.left,
+            N + MenuAt::ScoreCell.top + MenuAt::ScoreRowStep * row);
     for (int row = 0; row < ScoreTableRows; ++row)
-        moveTo(this->*NameLabels[row], M + MenuAt::NameCell.left, N + MenuAt::NameCell.top + MenuAt::ScoreRowStep * row);
+        moveTo(
+            this->*NameLabels[row], M + MenuAt::NameCell.left, N + MenuAt::NameCell.top + MenuAt::ScoreRowStep * row);
     for (int row = 0; row < ScoreTableRows; ++row)
         moveTo(this->*DifficultyLabels[row], M + MenuAt::DifficultyCell.left,
-               N + MenuAt::DifficultyCell.top + MenuAt::ScoreRowStep * row);
+            N + MenuAt::DifficultyCell.top + MenuAt::ScoreRowStep * row);
     for (TImage* end : {ImgKonec1, ImgKonec2, ImgKonec3, ImgKonec4, ImgKonec5})
         place(end, MenuAt::ImgKonec);
 }

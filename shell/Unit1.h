@@ -112,6 +112,8 @@ public:
     void FormCreate(TObject* Sender);
     void FormResize(TObject* Sender);
     void FormClose();
+    void UseZoom(const String& commandLineChoice);
+    void FormZoom(TObject* Sender);
     void btnZnovuClick(TObject* Sender);
     void btnHelpClick(TObject* Sender);
     void btnMlhovarClick(TObject* Sender);

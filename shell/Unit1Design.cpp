@@ -27,8 +27,8 @@ Control* make(TForm* form, const char* name, int left, int top, int width, int h
 }
 
 template <class Control>
-Control* captioned(TForm* form, const char* name, int left, int top, int width, int height, const char* caption,
-                   bool visible)
+Control* captioned(
+    TForm* form, const char* name, int left, int top, int width, int height, const char* caption, bool visible)
 {
     Control* control = make<Control>(form, name, left, top, width, height, visible);
     control->SetCaption(caption);
@@ -72,33 +72,34 @@ TForm1::TForm1()
     }
     imgMenu = make<TImage>(this, "imgMenu", 512, 280, 105, 105, false);
     imgMenu->Center = true;
-    LabelObtiznost = captioned<TLabel>(this, "LabelObtiznost", MenuAt::LabelObtiznost.left, MenuAt::LabelObtiznost.top, 104, 29, "Obtížnost:", true);
+    LabelObtiznost = captioned<TLabel>(
+        this, "LabelObtiznost", MenuAt::LabelObtiznost.left, MenuAt::LabelObtiznost.top, 104, 29, "Obtížnost:", true);
     LabelObtiznost->SetFont(comic(21));
-    LabelSkore = captioned<TLabel>(this, "LabelSkore", MenuAt::LabelSkore.left, MenuAt::LabelSkore.top, 151, 29, "Nejlepší Skore:", false);
+    LabelSkore = captioned<TLabel>(
+        this, "LabelSkore", MenuAt::LabelSkore.left, MenuAt::LabelSkore.top, 151, 29, "Nejlepší Skore:", false);
     LabelSkore->SetFont(comic(21));
     for (int row = 0; row < ScoreTableRows; ++row) {
         const int top = MenuAt::DifficultyCell.top + MenuAt::ScoreRowStep * row;
         const String n = IntToStr(row + 1);
-        TLabel* difficulty = captioned<TLabel>(this, ("LabelSObtiz" + n).c_str(), MenuAt::DifficultyCellDesignLeft,
-                                               top, 40, 23, "Label", false);
+        TLabel* difficulty = captioned<TLabel>(
+            this, ("LabelSObtiz" + n).c_str(), MenuAt::DifficultyCellDesignLeft, top, 40, 23, "Label", false);
         difficulty->Alignment = TAlignment::RightJustify;
         this->*DifficultyLabels[row] = difficulty;
     }
     for (int row = 0; row < ScoreTableRows; ++row)
-        this->*NameLabels[row] =
-            captioned<TLabel>(this, ("LabelSName" + IntToStr(row + 1)).c_str(), MenuAt::NameCell.left,
-                              MenuAt::NameCell.top + MenuAt::ScoreRowStep * row, 98, 23, "LabelSName1", false);
+        this->*NameLabels[row] = captioned<TLabel>(this, ("LabelSName" + IntToStr(row + 1)).c_str(),
+            MenuAt::NameCell.left, MenuAt::NameCell.top + MenuAt::ScoreRowStep * row, 98, 23, "LabelSName1", false);
     for (int row = 0; row < ScoreTableRows; ++row)
-        this->*ScoreLabels[row] =
-            captioned<TLabel>(this, ("LabelSkore" + IntToStr(row + 1)).c_str(), MenuAt::ScoreCell.left,
-                              MenuAt::ScoreCell.top + MenuAt::ScoreRowStep * row, 10, 23, "0", false);
+        this->*ScoreLabels[row] = captioned<TLabel>(this, ("LabelSkore" + IntToStr(row + 1)).c_str(),
+            MenuAt::ScoreCell.left, MenuAt::ScoreCell.top + MenuAt::ScoreRowStep * row, 10, 23, "0", false);
     for (int row = 0; row < ScoreTableRows; ++row) {
         (this->*DifficultyLabels[row])->SetFont(comic(16));
         (this->*NameLabels[row])->SetFont(comic(16));
         (this->*ScoreLabels[row])->SetFont(comic(16));
     }
     Pito1 = make<TGIFImage>(this, "Pito1", 576, 200, 105, 105, false);
-    LabelCesty = captioned<TLabel>(this, "LabelCesty", MenuAt::LabelCesty.left, MenuAt::LabelCesty.top, 91, 15, "Cesty k souborům:", false);
+    LabelCesty = captioned<TLabel>(
+        this, "LabelCesty", MenuAt::LabelCesty.left, MenuAt::LabelCesty.top, 91, 15, "Cesty k souborům:", false);
     Vodnak = make<TImage>(this, "Vodnak", 560, 128, 105, 105, false);
     Bumbal = make<TImage>(this, "Bumbal", 584, 88, 105, 105, false);
 
@@ -110,16 +111,22 @@ TForm1::TForm1()
     btnPrvni = captioned<TButton>(this, "btnPrvni", MenuAt::btnPrvni.left, MenuAt::btnPrvni.top, 75, 25, "Start", true);
     btnPrvni->SetCursor(crArrow);
     KterejLevel = captioned<TButton>(this, "KterejLevel", 272, 8, 75, 25, "KterejLevel", false);
-    btnMlhovar = captioned<TButton>(this, "btnMlhovar", MenuAt::btnMlhovar.left, MenuAt::btnMlhovar.top, 75, 25, "Mlhovar", true);
-    btnVlastni = captioned<TButton>(this, "btnVlastni", MenuAt::btnVlastni.left, MenuAt::btnVlastni.top, 75, 25, "Vlastní Hra", true);
+    btnMlhovar = captioned<TButton>(
+        this, "btnMlhovar", MenuAt::btnMlhovar.left, MenuAt::btnMlhovar.top, 75, 25, "Mlhovar", true);
+    btnVlastni = captioned<TButton>(
+        this, "btnVlastni", MenuAt::btnVlastni.left, MenuAt::btnVlastni.top, 75, 25, "Vlastní Hra", true);
     btnKonec = captioned<TButton>(this, "btnKonec", MenuAt::btnKonec.left, MenuAt::btnKonec.top, 75, 25, "Konec", true);
     Vyhra = captioned<TButton>(this, "Vyhra", 200, 8, 49, 25, "Vyhra", false);
     Prohra = captioned<TButton>(this, "Prohra", 368, 8, 57, 25, "Prohra", false);
     Nerozhodne = captioned<TButton>(this, "Nerozhodne", 104, 8, 75, 25, "Nerozhodne", false);
-    rbtnNepic = captioned<TRadioButton>(this, "rbtnNepic", MenuAt::rbtnNepic.left, MenuAt::rbtnNepic.top, 53, 17, "Nepíč", true);
-    rbtnMalej = captioned<TRadioButton>(this, "rbtnMalej", MenuAt::rbtnMalej.left, MenuAt::rbtnMalej.top, 70, 17, "Malej píč", true);
-    rbtnNorek = captioned<TRadioButton>(this, "rbtnNorek", MenuAt::rbtnNorek.left, MenuAt::rbtnNorek.top, 57, 17, "Norek", true);
-    rbtnVelkej = captioned<TRadioButton>(this, "rbtnVelkej", MenuAt::rbtnVelkej.left, MenuAt::rbtnVelkej.top, 73, 17, "Velkej píč", true);
+    rbtnNepic = captioned<TRadioButton>(
+        this, "rbtnNepic", MenuAt::rbtnNepic.left, MenuAt::rbtnNepic.top, 53, 17, "Nepíč", true);
+    rbtnMalej = captioned<TRadioButton>(
+        this, "rbtnMalej", MenuAt::rbtnMalej.left, MenuAt::rbtnMalej.top, 70, 17, "Malej píč", true);
+    rbtnNorek = captioned<TRadioButton>(
+        this, "rbtnNorek", MenuAt::rbtnNorek.left, MenuAt::rbtnNorek.top, 57, 17, "Norek", true);
+    rbtnVelkej = captioned<TRadioButton>(
+        this, "rbtnVelkej", MenuAt::rbtnVelkej.left, MenuAt::rbtnVelkej.top, 73, 17, "Velkej píč", true);
     btnZnovu = captioned<TButton>(this, "btnZnovu", 448, 8, 49, 25, "Znovu", false);
     MlhovarMemo = make<TMemo>(this, "MlhovarMemo", 128, 48, 425, 217, false);
     MlhovarMemo->SetTabStop(false);
@@ -135,7 +142,8 @@ TForm1::TForm1()
     VodnakEdit->SetText(".\\img\\vlastni\\Vodnak.jpg");
     BumbalEdit = make<TEdit>(this, "BumbalEdit", MenuAt::BumbalEdit.left, MenuAt::BumbalEdit.top, 250, 23, false);
     BumbalEdit->SetText(".\\img\\vlastni\\Bumbal.jpg");
-    btnNahrat = captioned<TButton>(this, "btnNahrat", MenuAt::btnNahrat.left, MenuAt::btnNahrat.top, 75, 25, "Nahrát", false);
+    btnNahrat = captioned<TButton>(
+        this, "btnNahrat", MenuAt::btnNahrat.left, MenuAt::btnNahrat.top, 75, 25, "Nahrát", false);
     btnSkore = captioned<TButton>(this, "btnSkore", MenuAt::btnSkore.left, MenuAt::btnSkore.top, 75, 25, "Skore", true);
     SkoreEdit = make<TEdit>(this, "SkoreEdit", MenuAt::SkoreEdit.left, MenuAt::SkoreEdit.top, 121, 23, false);
     SkoreEdit->SetText("jmeno");
@@ -150,15 +158,19 @@ TForm1::TForm1()
     btnLevel3 = captioned<TButton>(this, "btnLevel3", 216, 400, 49, 17, "Level3", false);
     btnLevel4 = captioned<TButton>(this, "btnLevel4", 432, 400, 49, 17, "Level4", false);
     btnLevel6 = captioned<TButton>(this, "btnLevel6", 528, 400, 49, 17, "Level6", false);
-    rbtnStredni = captioned<TRadioButton>(this, "rbtnStredni", MenuAt::rbtnStredni.left, MenuAt::rbtnStredni.top, 81, 17, "Středni píč", true);
+    rbtnStredni = captioned<TRadioButton>(
+        this, "rbtnStredni", MenuAt::rbtnStredni.left, MenuAt::rbtnStredni.top, 81, 17, "Středni píč", true);
     btnHelp = captioned<TButton>(this, "btnHelp", MenuAt::btnHelp.left, MenuAt::btnHelp.top, 75, 25, "Help", true);
     MemoHelp = make<TMemo>(this, "MemoHelp", 136, 59, 377, 161, false);
     fill(MemoHelp, HelpLines());
-    btnDalsi = captioned<TButton>(this, "btnDalsi", MenuAt::btnDalsi.left, MenuAt::btnDalsi.top, 75, 25, "Další hru", false);
-    CheckBoxRR = captioned<TCheckBox>(this, "CheckBoxRR", MenuAt::CheckBoxRR.left, MenuAt::CheckBoxRR.top, 73, 17, "Rychlá hra", true);
-    CheckBoxZvuk = captioned<TCheckBox>(this, "CheckBoxZvuk", MenuAt::CheckBoxZvuk.left, MenuAt::CheckBoxZvuk.top, 49, 17, "Zvuk", true);
-    Timer1 = new TDXTimer();
-    Casovac = new TTimer();
+    btnDalsi = captioned<TButton>(
+        this, "btnDalsi", MenuAt::btnDalsi.left, MenuAt::btnDalsi.top, 75, 25, "Další hru", false);
+    CheckBoxRR = captioned<TCheckBox>(
+        this, "CheckBoxRR", MenuAt::CheckBoxRR.left, MenuAt::CheckBoxRR.top, 73, 17, "Rychlá hra", true);
+    CheckBoxZvuk = captioned<TCheckBox>(
+        this, "CheckBoxZvuk", MenuAt::CheckBoxZvuk.left, MenuAt::CheckBoxZvuk.top, 49, 17, "Zvuk", true);
+    Timer1 = new TDXTimer(this);
+    Casovac = new TTimer(this);
 
     for (TMemo* memo : {Memo, MemoHelp, MlhovarMemo}) {
         memo->SetBorder(false);
@@ -173,8 +185,8 @@ TForm1::TForm1()
     MlhovarMemo->SetAlignment(TAlignment::LeftJustify);
     MlhovarMemo->SetScrollBars(TScrollStyle::None);
     MlhovarMemo->SetWordWrap(false);
-    for (TControl* control : std::initializer_list<TControl*>{rbtnNepic, rbtnMalej, rbtnStredni, rbtnVelkej,
-                                                              rbtnNorek, CheckBoxRR, CheckBoxZvuk})
+    for (TControl* control : std::initializer_list<TControl*>{
+             rbtnNepic, rbtnMalej, rbtnStredni, rbtnVelkej, rbtnNorek, CheckBoxRR, CheckBoxZvuk})
         control->SetColor(MenuOrange);
     rbtnMalej->SetChecked(true);
     CheckBoxZvuk->SetChecked(true);
@@ -212,6 +224,7 @@ TForm1::TForm1()
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
     OnResize = [this](TObject* s) { FormResize(s); };
+    OnZoom = [this](TObject* s) { FormZoom(s); };
 
     // Tab order: the creation order of the windowed controls, but "Start" first
     // and the intro text second.

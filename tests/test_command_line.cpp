@@ -54,11 +54,13 @@ private slots:
             String out;
             String err;
         };
-        const String usage = "Usage: vodnak2 [--help] [--version]\n";
+        const String usage = "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR]\n";
         const Case cases[] = {
             {{CommandLine::Action::ShowVersion, ""}, 0, VersionText(), ""},
             {{CommandLine::Action::ShowHelp, ""}, 0, HelpText(), ""},
             {{CommandLine::Action::Refuse, "--bad"}, 2, "", "vodnak2: unknown option '--bad'\n" + usage},
+            {{CommandLine::Action::Refuse, "--zoom=4"}, 2, "",
+                "vodnak2: unknown zoom '4' (use 1, 1.5, 2, 3 or fit)\n" + usage},
         };
         for (const Case& c : cases) {
             std::ostringstream out;
@@ -72,7 +74,7 @@ private slots:
                     .hasMatch());
         const String help = HelpText();
         QVERIFY(help.rfind(usage, 0) == 0);
-        for (const char* needed : {"--help", "--version", "F1", "Esc", "Default.vd2"})
+        for (const char* needed : {"--help", "--version", "--zoom=", "F1", "Esc", "Ctrl+0", "Default.vd2"})
             QVERIFY2(help.find(needed) != String::npos, needed);
     }
 };

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -188,6 +190,29 @@ private slots:
         QCOMPARE(WidgetOf(&field.form)->grab().toImage().pixelColor(80, 60), QColor(Qt::blue));
     }
 
+    // What the window system shows, not a fresh rendering: the sprite moves
+    // under a shown edit (the name box over the mug) and the edit stays on top.
+    void aSpriteMovingUnderAWindowedControlStaysBeneathIt()
+    {
+        Field field;
+        field.background->Data()->image = solid(300, 200, Qt::blue);
+        field.drink->Data()->image = solid(50, 25, Qt::red);
+        auto* edit = new TEdit(&field.form, "edit");
+        edit->SetBounds(120, 100, 80, 23);
+        edit->SetColor(clBlack);
+        edit->Hide();
+        QApplication::processEvents();
+        edit->Show();
+        for (int x = 100; x <= 160; x += 5) {
+            field.drink->SetBounds(x, 100, 50, 25);
+            QTest::qWait(5);
+        }
+        QWidget* window = WidgetOf(&field.form);
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        QCOMPARE(shown.pixelColor(160, 110), QColor(Qt::black)); // the edit over the sprite
+        QCOMPARE(shown.pixelColor(205, 110), QColor(Qt::red));   // the sprite beside it
+    }
+
     void aLabelIsTransparentOverThePictureBeneath()
     {
         Field field;
@@ -226,6 +251,24 @@ private slots:
         QCOMPARE(keys, (std::vector<uint16_t>{VK_F1, VK_ESCAPE, VK_RETURN}));
         QCOMPARE(typed, (std::vector<char32_t>{27, U'ž', 13})); // Esc types a character too
         QCOMPARE(edit->Text(), String("ž"));
+    }
+
+    void aControlDestroyedTakesItsWidgetAndItsHandlersAlong()
+    {
+        TForm form;
+        auto* button = new TButton(&form, "button");
+        auto* edit = new TEdit(&form, "edit");
+        int calls = 0;
+        button->OnClick = [&](TObject*) { ++calls; };
+        edit->OnKeyPress = [&](TObject*, char32_t&) { ++calls; };
+        QPointer<QWidget> buttonWidget = WidgetOf(button);
+        QPointer<QWidget> editWidget = WidgetOf(edit);
+        delete button;
+        delete edit;
+        QVERIFY(buttonWidget.isNull());
+        QVERIFY(editWidget.isNull());
+        QVERIFY(form.Controls().empty());
+        QCOMPARE(calls, 0);
     }
 
     void anEditRefusesTheCharactersItsFilterRefuses()

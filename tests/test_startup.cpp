@@ -67,6 +67,10 @@ private slots:
         const TCursorHandle aim = LoadCursor("CRTERC");
         QVERIFY(aim != 0);
         QCOMPARE(LoadCursor("no such cursor"), TCursorHandle(0));
+        // Every start-up pass loads it again: the same cursor, nothing new kept.
+        QCOMPARE(LoadCursor("crTerc"), aim);
+        game.form().btnZnovuClick(&game.form());
+        QCOMPARE(LoadCursor("CRTERC"), aim);
         Screen->SetCursors(1, aim);
         Screen->SetCursor(1);
         QVERIFY(QApplication::overrideCursor());

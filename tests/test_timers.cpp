@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Clock.h"
 #include "Exception.h"
+#include "Form.h"
 #include "Timers.h"
 
 #include <QTest>
@@ -48,6 +49,39 @@ private slots:
         InstallClock(nullptr);
         delete boxes;
         delete clock;
+    }
+
+    void aWindowDestroyedWithItsTimersOnTakesThemAlongAndCallsNoHandler()
+    {
+        auto* form = new TForm();
+        auto* frame = new TDXTimer(form);
+        auto* countdown = new TTimer(form);
+        int calls = 0;
+        frame->OnTimer = [&](TObject*, int) { ++calls; };
+        countdown->OnTimer = [&](TObject*) { ++calls; };
+        frame->SetEnabled(true);
+        countdown->SetEnabled(true);
+        clock->advance(1000);
+        QCOMPARE(calls, 21);
+        delete form;
+        clock->advance(5000);
+        QCOMPARE(calls, 21);
+
+        // The same on the real clock, whose Qt timers would call into freed timers.
+        InstallClock(nullptr);
+        form = new TForm();
+        frame = new TDXTimer(form);
+        countdown = new TTimer(form);
+        frame->OnTimer = [&](TObject*, int) { ++calls; };
+        countdown->OnTimer = [&](TObject*) { ++calls; };
+        frame->SetInterval(1);
+        countdown->SetInterval(1);
+        frame->SetEnabled(true);
+        countdown->SetEnabled(true);
+        delete form;
+        QTest::qWait(30);
+        QCOMPARE(calls, 21);
+        InstallClock(clock);
     }
 
     void theFrameTimerTicksEveryIntervalWithALagCountOfOne()

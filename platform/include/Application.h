@@ -28,6 +28,12 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
     TForm* MainForm() const { return mainForm_; }
+    // Platform side: a window going away is no longer the main window.
+    void formDestroyed(TForm* form)
+    {
+        if (form == mainForm_)
+            mainForm_ = nullptr;
+    }
 
     // Runs one event's handler. An error raised inside it ends the handler and
     // every handler it called; its text is shown in the error box.
@@ -40,7 +46,8 @@ public:
             ShowException(error.what());
         }
     }
-    // The error box: error icon, the title, a full stop added when missing.
+    // The error box: error icon, the title, a full stop added when missing;
+    // owned by the game window like ShowMessage's box.
     void ShowException(const String& message);
     bool ErrorBoxOpen() const { return errorBoxDepth_ > 0; }
 
@@ -55,7 +62,8 @@ extern TApplication* Application;
 
 using TCursorHandle = int; // 0: no cursor
 // A cursor compiled into the program, by resource name (any letter case).
-// Its hot spot is its centre pixel, (width / 2 - 1, height / 2 - 1).
+// Its hot spot is its centre pixel, (width / 2 - 1, height / 2 - 1). Loading
+// the same cursor again gives the same handle and costs nothing.
 TCursorHandle LoadCursor(const String& resourceName);
 
 class TScreen {
@@ -65,16 +73,25 @@ public:
     TCursor Cursor() const { return cursor_; }
     // One cursor for the whole screen that overrides every control's own cursor.
     void SetCursor(TCursor cursor);
+    // The screen's area for windows (without panels and docks), in the pixels
+    // windows are measured in.
+    int WorkAreaWidth() const;
+    int WorkAreaHeight() const;
+    // Platform side: the game window's zoom, which the cursor follows.
+    void setCursorZoom(double zoom);
 
 private:
     TCursor cursor_ = crDefault;
+    double cursorZoom_ = 1;
     std::map<int, TCursorHandle> cursors_;
 };
 
 extern TScreen* Screen;
 
 // A modal box with the text (a CR starts a new line), no icon, one OK button,
-// the application title as its title, centred on the screen.
+// the application title as its title. It belongs to the game window: modal to
+// it, above it and centred on it (centred on the screen while the window is not
+// shown), and wide enough for its whole title.
 void ShowMessage(const String& text);
 
 // Where message and error boxes go. The program shows real boxes; tests install

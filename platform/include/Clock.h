@@ -24,6 +24,8 @@ public:
     // Wake the sleeper once, at dueMs or soon after; replaces an earlier request.
     virtual void wakeAt(ClockSleeper* sleeper, long long dueMs) = 0;
     virtual void cancel(ClockSleeper* sleeper) = 0;
+    // The sleeper is going away: cancel it and drop what the clock keeps for it.
+    virtual void forget(ClockSleeper* sleeper) { cancel(sleeper); }
 };
 
 // The clock in force: the real one unless a test installed another.
@@ -35,7 +37,7 @@ void InstallClock(Clock* clock);
 // woken in time order, each with the clock reading its due time.
 class VirtualClock : public Clock {
 public:
-    explicit VirtualClock(long long startMs = 1000000) : now_(startMs) {}
+    explicit VirtualClock(long long startMs = 1000000) : now_(startMs) { }
     long long nowMs() override { return now_; }
     long long wallMs() override { return now_; }
     void wakeAt(ClockSleeper* sleeper, long long dueMs) override { due_[sleeper] = dueMs; }

@@ -91,6 +91,8 @@ public:
 
     virtual bool IsWindowed() const = 0;
     ControlPeer* Peer() const { return peer_.get(); }
+    // Platform side: the window's zoom changed; place and letter the widget anew.
+    void zoomChanged();
 
 protected:
     void attachPeer(std::unique_ptr<ControlPeer> peer);
@@ -105,6 +107,7 @@ private:
     bool visible_ = true;
     TCursor cursor_ = crDefault;
     TFont font_;
+    bool ownFont_ = false;
     TColor color_ = clDefaultColor;
     std::unique_ptr<ControlPeer> peer_;
 };

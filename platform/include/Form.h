@@ -7,6 +7,15 @@
 #include <cstdint>
 
 enum class TWindowState { Normal, Minimized, Maximized };
+
+// Limits of the window's outer size (frame and title bar included), given to
+// the window manager as size hints. Where the screen is smaller than the
+// minimum, the hint shrinks to the screen, so the window can still be maximised.
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MinHeight = 0;
+    bool operator==(const TSizeConstraints&) const = default;
+};
 enum class TFormStyle { Normal, StayOnTop };
 
 using TShiftState = unsigned;
@@ -37,6 +46,20 @@ public:
     int Height() const;
     void SetWidth(int value);
     void SetHeight(int value);
+
+    // The zoom of the window's content: pictures, texts, controls, the cursor
+    // and where clicks land are scaled by it, on top of the screen's own
+    // scaling. Sizes and positions stay in the game's own pixels: ClientWidth
+    // is the window's width divided by the zoom. A change runs OnResize.
+    double Zoom() const { return zoom_; }
+    void SetZoom(double zoom);
+    // The zooms Ctrl+Plus and Ctrl+Minus step through; Ctrl+0 goes back to 1.
+    // After a change by key OnZoom runs.
+    static const std::vector<double>& ZoomSteps();
+    TNotifyEvent OnZoom;
+
+    const TSizeConstraints& Constraints() const { return constraints_; }
+    void SetConstraints(const TSizeConstraints& constraints);
 
     TWindowState WindowState() const;
     void SetWindowState(TWindowState state);
@@ -75,13 +98,24 @@ public:
     // Platform side.
     void addControl(TControl* control);
     void removeControl(TControl* control);
+    // What the window owns besides its controls (its timers); destroyed first.
+    void addComponent(TObject* component);
+    void removeComponent(TObject* component);
     FormPeer* Peer() const { return peer_.get(); }
     void repaint(int left, int top, int width, int height);
+    // A zoom key (Ctrl+Plus, Ctrl+Minus, Ctrl+0): true when it was one.
+    bool zoomKey(int qtKey);
+    // Gives the window manager the minimum client size for the constraints,
+    // with the frame as it is now known.
+    void applyConstraints();
 
 private:
     std::unique_ptr<FormPeer> peer_;
     String caption_;
     std::vector<TControl*> controls_;
+    std::vector<TObject*> components_;
+    TSizeConstraints constraints_;
+    double zoom_ = 1;
     TFormStyle style_ = TFormStyle::Normal;
     bool doubleBuffered_ = false;
     TFont font_;

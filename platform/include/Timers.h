@@ -10,10 +10,17 @@
 #include "Clock.h"
 #include "Controls.h"
 
+class TForm;
+
+// A timer belongs to its window and dies with it; a timer destroyed while on
+// never ticks again.
 class PlatformTimer : public TObject, public ClockSleeper {
 public:
-    explicit PlatformTimer(int interval) : interval_(interval) { }
+    PlatformTimer(TForm* owner, int interval);
     ~PlatformTimer() override;
+    PlatformTimer(const PlatformTimer&) = delete;
+    PlatformTimer& operator=(const PlatformTimer&) = delete;
+    TForm* Owner() const { return owner_; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool value);
     int Interval() const { return interval_; }
@@ -26,6 +33,7 @@ protected:
 
 private:
     void sleep();
+    TForm* owner_;
     int interval_;
     bool enabled_ = false;
     long long last_ = 0; // when the last tick was due (or the timer switched on)
@@ -34,7 +42,7 @@ private:
 // The countdown timer: OnTimer every Interval ms (1000 by default).
 class TTimer : public PlatformTimer {
 public:
-    TTimer() : PlatformTimer(1000) { }
+    explicit TTimer(TForm* owner = nullptr) : PlatformTimer(owner, 1000) { }
     TNotifyEvent OnTimer;
 
 protected:
@@ -45,7 +53,7 @@ protected:
 // calls OnTimer once, with LagCount = elapsed ms div Interval, at least 1.
 class TDXTimer : public PlatformTimer {
 public:
-    TDXTimer() : PlatformTimer(50) { }
+    explicit TDXTimer(TForm* owner = nullptr) : PlatformTimer(owner, 50) { }
     std::function<void(TObject* Sender, int LagCount)> OnTimer;
 
 protected:

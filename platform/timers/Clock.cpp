@@ -36,6 +36,17 @@ public:
             it->second->stop();
     }
 
+    void forget(ClockSleeper* sleeper) override
+    {
+        auto it = timers_.find(sleeper);
+        if (it == timers_.end())
+            return;
+        it->second->stop();
+        // It may be the timer whose tick is running now: delete it afterwards.
+        it->second.release()->deleteLater();
+        timers_.erase(it);
+    }
+
 private:
     QElapsedTimer elapsed_;
     std::map<ClockSleeper*, std::unique_ptr<QTimer>> timers_;

@@ -1,6 +1,13 @@
 #include "Timers.h"
 
 #include "Application.h"
+#include "Form.h"
+
+PlatformTimer::PlatformTimer(TForm* owner, int interval) : owner_(owner), interval_(interval)
+{
+    if (owner_)
+        owner_->addComponent(this);
+}
 
 #include <chrono>
 #include <cstdio>
@@ -28,7 +35,10 @@ void logFrameTick()
 
 PlatformTimer::~PlatformTimer()
 {
-    TheClock().cancel(this);
+    enabled_ = false;
+    TheClock().forget(this);
+    if (owner_)
+        owner_->removeComponent(this);
 }
 
 void PlatformTimer::SetEnabled(bool value)

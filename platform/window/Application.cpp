@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "MessageBox.h"
 #include "Peers.h"
 
 #include <QApplication>
@@ -8,8 +9,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 
 #include <vector>
 
@@ -23,9 +24,15 @@ int argcStore = 1;
 char programName[] = "vodnak2";
 char* argvStore[] = {programName, nullptr};
 
-std::vector<QCursor>& cursorTable()
+// Every cursor loaded, once per resource name; a handle is its place here + 1.
+struct LoadedCursor {
+    QString name;
+    QCursor cursor;
+};
+
+std::vector<LoadedCursor>& cursorTable()
 {
-    static std::vector<QCursor> table;
+    static std::vector<LoadedCursor> table;
     return table;
 }
 
@@ -88,18 +95,21 @@ void TApplication::ShowException(const String& message)
         dialogSeam->error(title_, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ToQString(title_), ToQString(text), QMessageBox::Ok);
-    box.exec();
+    RunMessageBox(true, ToQString(title_), ToQString(text));
 }
 
 TCursorHandle LoadCursor(const String& resourceName)
 {
-    const QString path = QStringLiteral(":/resources/") + lowerResource(resourceName) + QStringLiteral(".png");
-    QPixmap pixmap(path);
+    const QString name = lowerResource(resourceName);
+    auto& table = cursorTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].name == name)
+            return static_cast<TCursorHandle>(i + 1);
+    QPixmap pixmap(QStringLiteral(":/resources/") + name + QStringLiteral(".png"));
     if (pixmap.isNull())
         return 0;
-    cursorTable().emplace_back(pixmap, pixmap.width() / 2 - 1, pixmap.height() / 2 - 1);
-    return static_cast<TCursorHandle>(cursorTable().size());
+    table.push_back({name, QCursor(pixmap, pixmap.width() / 2 - 1, pixmap.height() / 2 - 1)});
+    return static_cast<TCursorHandle>(table.size());
 }
 
 void TScreen::SetCursors(int number, TCursorHandle handle)
@@ -116,10 +126,39 @@ void TScreen::SetCursor(TCursor cursor)
         return;
     auto it = cursors_.find(cursor);
     if (it != cursors_.end() && it->second > 0 && it->second <= static_cast<int>(cursorTable().size())) {
-        QApplication::setOverrideCursor(cursorTable()[static_cast<size_t>(it->second - 1)]);
+        const QCursor& cursor = cursorTable()[static_cast<size_t>(it->second - 1)].cursor;
+        if (cursorZoom_ == 1) {
+            QApplication::setOverrideCursor(cursor);
+        } else {
+            const QPixmap pixmap = cursor.pixmap();
+            const QSize size = pixmap.size() * cursorZoom_;
+            QApplication::setOverrideCursor(QCursor(pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                qRound(cursor.hotSpot().x() * cursorZoom_), qRound(cursor.hotSpot().y() * cursorZoom_)));
+        }
         return;
     }
     QApplication::setOverrideCursor(cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+int TScreen::WorkAreaWidth() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 0;
+}
+
+int TScreen::WorkAreaHeight() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : 0;
+}
+
+void TScreen::setCursorZoom(double zoom)
+{
+    if (zoom == cursorZoom_)
+        return;
+    cursorZoom_ = zoom;
+    if (cursor_ != crDefault)
+        SetCursor(cursor_);
 }
 
 void ShowMessage(const String& text)
@@ -132,8 +171,7 @@ void ShowMessage(const String& text)
         dialogSeam->message(Application->Title(), text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, ToQString(Application->Title()), ToQString(shown), QMessageBox::Ok);
-    box.exec();
+    RunMessageBox(false, ToQString(Application->Title()), ToQString(shown));
 }
 
 void InstallDialogSeam(DialogSeam* seam)

@@ -99,8 +99,11 @@ TControl::TControl(TForm* owner, const String& name) : owner_(owner), name_(name
     owner_->addControl(this);
 }
 
+// The control's Qt widget and every handler bound to it die with the control.
 TControl::~TControl()
 {
+    if (peer_ && peer_->widget)
+        delete peer_->widget;
     owner_->removeControl(this);
 }
 
@@ -108,7 +111,7 @@ void TControl::attachPeer(std::unique_ptr<ControlPeer> peer)
 {
     peer_ = std::move(peer);
     if (QWidget* w = peer_->widget) {
-        w->setFont(ToQFont(owner_->Font()));
+        w->setFont(ToQFont(owner_->Font(), owner_->Zoom()));
         w->setVisible(visible_);
     }
 }
@@ -124,8 +127,16 @@ void TControl::SetBounds(int left, int top, int width, int height)
     width_ = width;
     height_ = height;
     if (peer_ && peer_->widget)
-        peer_->widget->setGeometry(left, top, width, height);
+        peer_->widget->setGeometry(Zoomed(left, top, width, height, owner_->Zoom()));
     changed();
+}
+
+void TControl::zoomChanged()
+{
+    if (!peer_ || !peer_->widget)
+        return;
+    peer_->widget->setGeometry(Zoomed(left_, top_, width_, height_, owner_->Zoom()));
+    peer_->widget->setFont(ToQFont(ownFont_ ? font_ : owner_->Font(), owner_->Zoom()));
 }
 
 bool TControl::Contains(int x, int y) const
@@ -159,8 +170,9 @@ void TControl::SetCursor(TCursor cursor)
 void TControl::SetFont(const TFont& font)
 {
     font_ = font;
+    ownFont_ = true;
     if (peer_ && peer_->widget) {
-        peer_->widget->setFont(ToQFont(font));
+        peer_->widget->setFont(ToQFont(font, owner_->Zoom()));
         QPalette palette = peer_->widget->palette();
         palette.setColor(QPalette::Text, ToQColor(font.Color));
         palette.setColor(QPalette::WindowText, ToQColor(font.Color));

@@ -9,9 +9,12 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cmath>
+#include <cstdio>
+
 // ---- helpers shared by the platform ------------------------------------------
 
-QFont ToQFont(const TFont& font)
+QFont ToQFont(const TFont& font, double zoom)
 {
     QFont f;
     // "Comic Sans MS" is found as Comic Neue on a Linux desktop.
@@ -19,9 +22,18 @@ QFont ToQFont(const TFont& font)
         f.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
     else
         f.setFamily(ToQString(font.Name));
-    f.setPixelSize(font.Height > 0 ? font.Height : 11);
+    f.setPixelSize(std::max(qRound((font.Height > 0 ? font.Height : 11) * zoom), 1));
     f.setBold(font.Bold);
     return f;
+}
+
+QRect Zoomed(int left, int top, int width, int height, double zoom)
+{
+    if (zoom == 1)
+        return QRect(left, top, width, height);
+    const int x = qRound(left * zoom);
+    const int y = qRound(top * zoom);
+    return QRect(x, y, qRound((left + width) * zoom) - x, qRound((top + height) * zoom) - y);
 }
 
 QColor ToQColor(TColor color)
@@ -77,23 +89,46 @@ uint16_t virtualKey(const QKeyEvent* event)
 TShiftState shiftState(Qt::KeyboardModifiers modifiers)
 {
     TShiftState shift = 0;
-    if (modifiers & Qt::ShiftModifier) shift |= ssShift;
-    if (modifiers & Qt::AltModifier) shift |= ssAlt;
-    if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        shift |= ssCtrl;
     return shift;
 }
 
-void drawPicture(QPainter& painter, const TControl& control, const QImage& image, bool centred)
+// The picture scaled for the zoom and the screen, made once per picture and scale.
+const QPixmap& zoomedPicture(PictureData& data, double zoom, qreal deviceRatio)
 {
+    const double scale = zoom * deviceRatio;
+    if (data.zoomedFrom != data.image.cacheKey() || data.zoomedScale != scale || data.zoomed.isNull()) {
+        const QSize size(
+            std::max(qRound(data.image.width() * scale), 1), std::max(qRound(data.image.height() * scale), 1));
+        data.zoomed = QPixmap::fromImage(data.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        data.zoomed.setDevicePixelRatio(deviceRatio);
+        data.zoomedFrom = data.image.cacheKey();
+        data.zoomedScale = scale;
+    }
+    return data.zoomed;
+}
+
+void drawPicture(QPainter& painter, const TControl& control, PictureData& data, bool centred, double zoom)
+{
+    const QImage& image = data.picture(); // a waiting JPEG is decoded now
     if (image.isNull())
         return;
-    const QRect box(control.Left(), control.Top(), control.Width(), control.Height());
-    QPoint at = box.topLeft();
+    QPoint at(control.Left(), control.Top());
     if (centred)
-        at += QPoint((box.width() - image.width()) / 2, (box.height() - image.height()) / 2);
+        at += QPoint((control.Width() - image.width()) / 2, (control.Height() - image.height()) / 2);
     painter.save();
-    painter.setClipRect(box);
-    painter.drawImage(at, image);
+    painter.setClipRect(Zoomed(control.Left(), control.Top(), control.Width(), control.Height(), zoom));
+    // On a scaled screen pictures are scaled smoothly, not pixel-doubled.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (zoom == 1)
+        painter.drawImage(at, image);
+    else
+        painter.drawPixmap(QPointF(at) * zoom, zoomedPicture(data, zoom, painter.device()->devicePixelRatioF()));
     painter.restore();
 }
 
@@ -116,18 +151,23 @@ void FormWidget::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    const double zoom = form_->Zoom();
     for (TControl* control : form_->Controls()) {
         if (control->IsWindowed() || !control->Visible())
             continue;
-        if (!QRect(control->Left(), control->Top(), std::max(control->Width(), 1), std::max(control->Height(), 1))
+        if (!Zoomed(
+                control->Left(), control->Top(), std::max(control->Width(), 1), std::max(control->Height(), 1), zoom)
                  .intersects(event->rect())
             && !dynamic_cast<TLabel*>(control))
             continue;
         if (auto* image = dynamic_cast<TImage*>(control)) {
-            drawPicture(painter, *image, image->Data()->picture(), image->Center);
+            drawPicture(painter, *image, *image->Data(), image->Center, zoom);
         } else if (auto* sprite = dynamic_cast<TGIFImage*>(control)) {
-            drawPicture(painter, *sprite, sprite->Data()->image, false);
+            drawPicture(painter, *sprite, *sprite->Data(), false, zoom);
         } else if (auto* label = dynamic_cast<TLabel*>(control)) {
+            // Lettered at the zoomed size, so the text stays sharp.
+            painter.save();
+            painter.scale(zoom, zoom);
             painter.setFont(ToQFont(label->Font()));
             painter.setPen(ToQColor(label->Font().Color));
             const QString text = ToQString(label->Caption());
@@ -135,8 +175,10 @@ void FormWidget::paintEvent(QPaintEvent* event)
             const int x = label->Alignment == TAlignment::RightJustify ? label->Left() + label->Width() - textWidth
                 : label->Alignment == TAlignment::Center ? label->Left() + (label->Width() - textWidth) / 2
                                                          : label->Left();
-            painter.drawText(QRect(x, label->Top(), textWidth + 2, std::max(label->Height(), painter.fontMetrics().height())),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+            painter.drawText(
+                QRect(x, label->Top(), textWidth + 2, std::max(label->Height(), painter.fontMetrics().height())),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+            painter.restore();
         }
     }
 }
@@ -145,8 +187,10 @@ void FormWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint at = event->position().toPoint();
-    TControl* control = form_->GraphicControlAt(at.x(), at.y());
+    // The point in the game's own pixels.
+    const QPointF at = event->position() / form_->Zoom();
+    TControl* control = form_->GraphicControlAt(
+        static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
     if (control && control->OnClick)
         Application->Dispatch(control, [control] { control->OnClick(control); });
 }
@@ -154,8 +198,22 @@ void FormWidget::mousePressEvent(QMouseEvent* event)
 void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    form_->applyConstraints();
     if (form_->OnResize)
         Application->Dispatch(form_, [this] { form_->OnResize(form_); });
+}
+
+// The window manager tells the frame around the time it moves the window.
+void FormWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    form_->applyConstraints();
+}
+
+void FormWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    form_->applyConstraints();
 }
 
 void FormWidget::changeEvent(QEvent* event)
@@ -169,10 +227,15 @@ void FormWidget::changeEvent(QEvent* event)
 // window's key handler first.
 bool FormWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !form_->KeyPreview || !form_->OnKeyDown)
+    if (event->type() != QEvent::KeyPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
+        return false;
+    auto* pressed = static_cast<QKeyEvent*>(event);
+    if ((pressed->modifiers() & Qt::ControlModifier) && form_->zoomKey(pressed->key()))
+        return true;
+    if (!form_->KeyPreview || !form_->OnKeyDown)
         return false;
     // A key that a child does not take travels up to its parents: look at it
     // only where it starts, at the focused control (or the window itself).
@@ -203,6 +266,11 @@ TForm::TForm() : peer_(std::make_unique<FormPeer>())
 
 TForm::~TForm()
 {
+    Application->formDestroyed(this);
+    std::vector<TObject*> components;
+    components.swap(components_);
+    for (auto it = components.rbegin(); it != components.rend(); ++it)
+        delete *it;
     std::vector<TControl*> controls;
     controls.swap(controls_);
     for (auto it = controls.rbegin(); it != controls.rend(); ++it)
@@ -216,12 +284,72 @@ void TForm::SetCaption(const String& caption)
     peer_->widget->setWindowTitle(ToQString(caption));
 }
 
-int TForm::ClientWidth() const { return peer_->widget->width(); }
-int TForm::ClientHeight() const { return peer_->widget->height(); }
+int TForm::ClientWidth() const
+{
+    return static_cast<int>(peer_->widget->width() / zoom_);
+}
+int TForm::ClientHeight() const
+{
+    return static_cast<int>(peer_->widget->height() / zoom_);
+}
 
 void TForm::SetClientSize(int width, int height)
 {
-    peer_->widget->resize(width, height);
+    peer_->widget->resize(qRound(width * zoom_), qRound(height * zoom_));
+}
+
+const std::vector<double>& TForm::ZoomSteps()
+{
+    static const std::vector<double> steps = {1, 1.5, 2, 3};
+    return steps;
+}
+
+void TForm::SetZoom(double zoom)
+{
+    if (zoom <= 0 || zoom == zoom_)
+        return;
+    QWidget* w = peer_->widget;
+    const double old = zoom_;
+    zoom_ = zoom;
+    for (TControl* control : controls_)
+        control->zoomChanged();
+    // A window that is not maximised grows and shrinks with its content.
+    if (!(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        w->resize(qRound(w->width() / old * zoom), qRound(w->height() / old * zoom));
+    applyConstraints();
+    Screen->setCursorZoom(zoom);
+    w->update();
+    if (OnResize)
+        Application->Dispatch(this, [this] { OnResize(this); });
+}
+
+bool TForm::zoomKey(int qtKey)
+{
+    const std::vector<double>& steps = ZoomSteps();
+    double zoom = zoom_;
+    if (qtKey == Qt::Key_Plus || qtKey == Qt::Key_Equal) {
+        for (auto it = steps.begin(); it != steps.end(); ++it)
+            if (*it > zoom_) {
+                zoom = *it;
+                break;
+            }
+    } else if (qtKey == Qt::Key_Minus) {
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+            if (*it < zoom_) {
+                zoom = *it;
+                break;
+            }
+    } else if (qtKey == Qt::Key_0) {
+        zoom = 1;
+    } else {
+        return false;
+    }
+    if (zoom != zoom_) {
+        SetZoom(zoom);
+        if (OnZoom)
+            Application->Dispatch(this, [this] { OnZoom(this); });
+    }
+    return true;
 }
 
 namespace {
@@ -236,8 +364,50 @@ QSize frameOf(const QWidget* w)
 
 } // namespace
 
-int TForm::Width() const { return peer_->widget->width() + frameOf(peer_->widget).width(); }
-int TForm::Height() const { return peer_->widget->height() + frameOf(peer_->widget).height(); }
+namespace {
+
+// Before the window is on the screen its frame is not known: count the frame
+// the game's sizes were designed with (outer 688 x 447 around a client area of
+// 680 x 420), so that the minimum hint never grows the design's client size.
+QSize frameForHints(const QWidget* w)
+{
+    const QWindow* window = w->windowHandle();
+    if (!window || !window->isExposed())
+        return QSize(8, 27);
+    return frameOf(w);
+}
+
+} // namespace
+
+void TForm::SetConstraints(const TSizeConstraints& constraints)
+{
+    if (constraints == constraints_)
+        return;
+    constraints_ = constraints;
+    applyConstraints();
+}
+
+void TForm::applyConstraints()
+{
+    QWidget* w = peer_->widget;
+    const QSize frame = frameForHints(w);
+    QSize minimum(std::max(qRound(constraints_.MinWidth * zoom_) - frame.width(), 0),
+        std::max(qRound(constraints_.MinHeight * zoom_) - frame.height(), 0));
+    if (const QScreen* screen = w->screen())
+        minimum = minimum.boundedTo(screen->availableGeometry().size() - frame);
+    minimum = minimum.expandedTo(QSize(0, 0));
+    if (w->minimumSize() != minimum)
+        w->setMinimumSize(minimum);
+}
+
+int TForm::Width() const
+{
+    return static_cast<int>((peer_->widget->width() + frameOf(peer_->widget).width()) / zoom_);
+}
+int TForm::Height() const
+{
+    return static_cast<int>((peer_->widget->height() + frameOf(peer_->widget).height()) / zoom_);
+}
 
 // A new outer size sets the size the window has when it is not maximised; a
 // maximised window stays maximised (Qt would restore it on a resize).
@@ -245,7 +415,7 @@ void TForm::SetWidth(int value)
 {
     QWidget* w = peer_->widget;
     const Qt::WindowStates state = w->windowState();
-    w->resize(std::max(value - frameOf(w).width(), 1), w->height());
+    w->resize(std::max(qRound(value * zoom_) - frameOf(w).width(), 1), w->height());
     if (state & Qt::WindowMaximized)
         w->setWindowState(state);
 }
@@ -254,7 +424,7 @@ void TForm::SetHeight(int value)
 {
     QWidget* w = peer_->widget;
     const Qt::WindowStates state = w->windowState();
-    w->resize(w->width(), std::max(value - frameOf(w).height(), 1));
+    w->resize(w->width(), std::max(qRound(value * zoom_) - frameOf(w).height(), 1));
     if (state & Qt::WindowMaximized)
         w->setWindowState(state);
 }
@@ -284,6 +454,15 @@ void TForm::SetFormStyle(TFormStyle style)
     if (style == style_)
         return;
     style_ = style;
+    // A Wayland compositor keeps no window on top at a program's request.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        static bool told = false;
+        if (style == TFormStyle::StayOnTop && !told) {
+            told = true;
+            std::fprintf(stderr, "vodnak2: Wayland cannot keep the window on top of other windows\n");
+        }
+        return;
+    }
     // Told to the window system directly, and only once the window is on the
     // screen: QWidget::setWindowFlag would hide the window and show it again,
     // and a window still being mapped would lose its maximised state. A window
@@ -369,7 +548,20 @@ void TForm::removeControl(TControl* control)
     std::erase(controls_, control);
 }
 
+void TForm::addComponent(TObject* component)
+{
+    components_.push_back(component);
+}
+
+void TForm::removeComponent(TObject* component)
+{
+    std::erase(components_, component);
+}
+
 void TForm::repaint(int left, int top, int width, int height)
 {
-    peer_->widget->update(QRect(left, top, width, height));
+    if (zoom_ == 1)
+        peer_->widget->update(QRect(left, top, width, height));
+    else // rounding may reach one pixel further
+        peer_->widget->update(Zoomed(left, top, width, height, zoom_).adjusted(-1, -1, 1, 1));
 }

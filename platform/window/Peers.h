@@ -6,6 +6,7 @@
 #include "Form.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 struct PictureData {
@@ -18,7 +19,15 @@ struct PictureData {
     const QImage& picture();
     QSize size() const { return waitingJpeg.isEmpty() ? image.size() : waitingSize; }
     bool empty() const { return image.isNull() && waitingJpeg.isEmpty(); }
+    // The picture as drawn at a zoom other than 1: scaled once, smoothly, from
+    // the decoded picture, and kept until the picture or the scale changes.
+    QPixmap zoomed;
+    qint64 zoomedFrom = 0; // cache key of the image it was made from
+    double zoomedScale = 0;
 };
+
+// A rectangle of the game's own pixels in the window's (zoomed) pixels.
+QRect Zoomed(int left, int top, int width, int height, double zoom);
 
 struct ControlPeer {
     virtual ~ControlPeer() = default;
@@ -35,6 +44,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -47,7 +58,7 @@ struct FormPeer {
     bool styleWaiting = false; // a stay-on-top change for when the window is on the screen
 };
 
-QFont ToQFont(const TFont& font);
+QFont ToQFont(const TFont& font, double zoom = 1);
 QColor ToQColor(TColor color);
 QString ToQString(const String& text);
 String FromQString(const QString& text);

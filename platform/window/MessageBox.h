@@ -1,0 +1,25 @@
+// The game's message and error boxes: modal to the game window, above it and
+// centred on it, wide enough for their whole title, the text block in the
+// middle. Platform side only.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+class MessageBoxDialog : public QDialog {
+public:
+    // owner: the game window (nullptr while it is not on the screen: the box
+    // is then centred on the screen).
+    MessageBoxDialog(QWidget* owner, bool error, const QString& title, const QString& text);
+    QLabel* textLabel() const { return text_; }
+
+    // The narrowest a box may be so that the window manager shows its whole title.
+    static int widthForTitle(const QString& title);
+
+private:
+    QLabel* text_;
+};
+
+// Shows a box and returns when the player has answered it.
+void RunMessageBox(bool error, const QString& title, const QString& text);

@@ -1,0 +1,70 @@
+// The zoom: its choices, the settings-file entry [Zobrazeni] Zvetseni, the
+// command-line option and the handler that remembers a change made by key.
+#include "Zoom.h"
+
+#include "Application.h"
+#include "GameState.h"
+#include "Unit1.h"
+
+
+namespace {
+
+constexpr int MinOuterWidth = 688;
+constexpr int MinOuterHeight = 447;
+const char* const Section = "Zobrazeni";
+const char* const Key = "Zvetseni";
+
+// The largest step at which the window's minimum size fits the screen's work area.
+double fittingZoom()
+{
+    double best = 1;
+    for (double step : TForm::ZoomSteps())
+        if (MinOuterWidth * step <= Screen->WorkAreaWidth() && MinOuterHeight * step <= Screen->WorkAreaHeight())
+            best = step;
+    return best;
+}
+
+} // namespace
+
+bool IsZoomChoice(const String& choice)
+{
+    return choice == "1" || choice == "1.5" || choice == "2" || choice == "3" || choice == "fit";
+}
+
+double ZoomFactor(const String& choice)
+{
+    if (choice == "1.5")
+        return 1.5;
+    if (choice == "2")
+        return 2;
+    if (choice == "3")
+        return 3;
+    if (choice == "fit")
+        return fittingZoom();
+    return 1;
+}
+
+String ZoomText(double factor)
+{
+    if (factor == 1.5)
+        return "1.5";
+    if (factor == 2)
+        return "2";
+    if (factor == 3)
+        return "3";
+    return "1";
+}
+
+// At program start, after the start-up pass: the command line's choice, else
+// the saved one.
+void TForm1::UseZoom(const String& commandLineChoice)
+{
+    const String choice = commandLineChoice.empty() ? IniFile->ReadString(Section, Key, "1") : commandLineChoice;
+    SetZoom(ZoomFactor(choice));
+}
+
+// The player changed the zoom by key: remember it.
+void TForm1::FormZoom(TObject*)
+{
+    IniFile->WriteString(Section, Key, ZoomText(Zoom()));
+}

@@ -1,0 +1,14 @@
+// The zoom of the whole window: factor 1 (the design's look), 1.5, 2, 3, or
+// "fit", the largest of those at which the window's minimum size fits the
+// screen. The player's choice is kept in the settings file, in a section of
+// its own that the Windows copy of the game never reads.
+#pragma once
+
+#include "Strings.h"
+
+// Whether a text names a zoom: "1", "1.5", "2", "3" or "fit".
+bool IsZoomChoice(const String& choice);
+// The factor a choice stands for; anything unknown is 1.
+double ZoomFactor(const String& choice);
+// The text a factor is saved as.
+String ZoomText(double factor);

@@ -1,0 +1,195 @@
+// The zoom of the window: clicks land where the zoom puts the drinks, the field
+// and the menu controls sit at the zoomed places, the choice goes to and from
+// the settings file and the command line, and a zoom change during a game
+// leaves the game as it was.
+#include "CommandLine.h"
+#include "GameDriving.h"
+#include "Peers.h"
+#include "Zoom.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+void zoomKey(Qt::Key key)
+{
+    QTest::keyClick(WidgetOf(Form1), key, Qt::ControlModifier);
+}
+
+String ini(const char* text)
+{
+    return String(text);
+}
+
+} // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aClickAtTheZoomedPlaceOfADrinkHitsItAndJustOutsideMisses_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+
+    void aClickAtTheZoomedPlaceOfADrinkHitsItAndJustOutsideMisses()
+    {
+        QFETCH(double, zoom);
+        GameFixture game;
+        TForm1& f = game.form();
+        f.SetZoom(zoom);
+        QCOMPARE(f.ClientWidth(), 1024); // the window grew with its content
+        StartGame(game, true);
+        Place(f.Pito1, 300, 100); // field pixels 300..349 across, 100..124 down
+        const int right = static_cast<int>((FieldV() + 350) * zoom);
+        const int middle = static_cast<int>((FieldT() + 112) * zoom);
+        game.clickAt(right + 1, middle); // just right of the drink
+        QCOMPARE(Body, 0);
+        QCOMPARE(f.Pito1->Left(), FieldV() + 300);
+        game.clickAt(right - 1, middle); // its last column
+        QCOMPARE(Body, 1);
+        QCOMPARE(f.Pito1->Left(), FieldV() + 50);
+    }
+
+    void theFieldAndEveryMenuControlSitWhereTheZoomPutsThem()
+    {
+        GameFixture game(1000, 700);
+        TForm1& f = game.form();
+        f.SetZoom(2);
+        QApplication::processEvents();
+        QCOMPARE(f.ClientWidth(), 1000);
+        QCOMPARE(f.ClientHeight(), 700);
+        const int V = 1000 / 2 - 340, T = 700 / 2 - 210;
+        QCOMPARE(f.Vodnak->Left(), V);
+        QCOMPARE(f.imgMenu->Left(), V);
+        QCOMPARE(f.imgMenu->Top(), T);
+        QCOMPARE(f.btnPrvni->Left(), V + 176);
+        for (TControl* control : f.Controls()) {
+            if (!control->IsWindowed())
+                continue;
+            const QRect expected(control->Left() * 2, control->Top() * 2, control->Width() * 2, control->Height() * 2);
+            QCOMPARE(WidgetOf(control)->geometry(), expected);
+        }
+        QCOMPARE(WidgetOf(f.btnPrvni)->font().pixelSize(), 22);
+        // The menu picture drawn at twice its size from the zoomed field corner.
+        const QImage shown = WidgetOf(&f)->grab().toImage();
+        QImage menu(QStringLiteral("img/menu.jpg"));
+        QVERIFY(!menu.isNull());
+        // Its left strip, where no control lies, brought back to its own size.
+        const QImage strip
+            = shown.copy(V * 2, T * 2, 240, 800).scaled(120, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage want = menu.copy(0, 0, 120, 400).convertToFormat(strip.format());
+        double difference = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const QColor a = strip.pixelColor(x, y), b = want.pixelColor(x, y);
+                difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                    + std::abs(a.blue() - b.blue());
+            }
+        difference /= 120 * 400 * 3;
+        QVERIFY2(difference < 8, qPrintable(QString::number(difference)));
+        QCOMPARE(shown.pixelColor((V - 5) * 2, (T + 100) * 2), QColor(Qt::black)); // left of the field
+    }
+
+    void theZoomGoesToAndFromTheSettingsFile()
+    {
+        const String rest = "[Zvuk]\r\nHodnota=0\r\n";
+        {
+            GameFixture game(1024, 768, ini("[Zobrazeni]\r\nZvetseni=2\r\n[Zvuk]\r\nHodnota=0\r\n"));
+            game.form().UseZoom("");
+            QCOMPARE(game.form().Zoom(), 2.0);
+            zoomKey(Qt::Key_Plus);
+            QCOMPARE(game.form().Zoom(), 3.0);
+            QCOMPARE(game.settingsBytes(), "[Zobrazeni]\r\nZvetseni=3\r\n" + rest);
+            zoomKey(Qt::Key_Plus); // no step beyond 3
+            QCOMPARE(game.form().Zoom(), 3.0);
+            zoomKey(Qt::Key_Minus);
+            QCOMPARE(game.form().Zoom(), 2.0);
+            zoomKey(Qt::Key_0);
+            QCOMPARE(game.form().Zoom(), 1.0);
+            QCOMPARE(game.settingsBytes(), "[Zobrazeni]\r\nZvetseni=1\r\n" + rest);
+            game.form().SetZoom(1.5);
+            game.form().UseZoom("1.5"); // the command line wins over the file
+            QCOMPARE(game.form().Zoom(), 1.5);
+        }
+        for (const char* unknown : {"2.5", "", "dva", "fit2"}) {
+            GameFixture game(1024, 768, "[Zobrazeni]\r\nZvetseni=" + String(unknown) + "\r\n");
+            game.form().SetZoom(2);
+            game.form().UseZoom("");
+            QCOMPARE(game.form().Zoom(), 1.0);
+        }
+    }
+
+    void fitTakesTheLargestZoomWhoseMinimumSizeFitsTheScreen()
+    {
+        GameFixture game;
+        const int width = Screen->WorkAreaWidth(), height = Screen->WorkAreaHeight();
+        double expected = 1;
+        for (double step : {1.5, 2.0, 3.0})
+            if (688 * step <= width && 447 * step <= height)
+                expected = step;
+        QCOMPARE(ZoomFactor("fit"), expected);
+    }
+
+    void theCommandLineOptionTakesTheFiveChoicesOnly_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("none") << "" << true << "";
+        QTest::newRow("1") << "--zoom=1" << true << "1";
+        QTest::newRow("1.5") << "--zoom=1.5" << true << "1.5";
+        QTest::newRow("3") << "--zoom=3" << true << "3";
+        QTest::newRow("fit") << "--zoom=fit" << true << "fit";
+        QTest::newRow("4") << "--zoom=4" << false << "";
+        QTest::newRow("empty") << "--zoom=" << false << "";
+    }
+
+    void theCommandLineOptionTakesTheFiveChoicesOnly()
+    {
+        QFETCH(QString, argument);
+        QFETCH(bool, accepted);
+        QFETCH(QString, choice);
+        std::vector<String> arguments;
+        if (!argument.isEmpty())
+            arguments.push_back(argument.toStdString());
+        const CommandLine line = ReadCommandLine(arguments);
+        QCOMPARE(line.action == CommandLine::Action::Play, accepted);
+        QCOMPARE(QString::fromStdString(line.zoom), choice);
+    }
+
+    void aZoomChangeDuringAGameLeavesTheGameAsItWas()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        StartGame(game, true);
+        game.advance(3000);
+        Place(f.Pito1, 200, 150);
+        Place(f.Tuplak, 280, 170);
+        Body = 7;
+        const int cas = Cas, level = Level;
+        zoomKey(Qt::Key_Plus);
+        QCOMPARE(f.Zoom(), 1.5);
+        // As in a maximised window: the same screen pixels, a smaller field of view.
+        WidgetOf(&f)->resize(1024, 768);
+        QApplication::processEvents();
+        QCOMPARE(FieldV(), 1024 * 2 / 3 / 2 - 340);
+        QCOMPARE(f.Pito1->Left() - FieldV(), 200);
+        QCOMPARE(f.Pito1->Top() - FieldT(), 150);
+        QCOMPARE(f.Tuplak->Left() - FieldV(), 280);
+        QVERIFY(f.Pito1->Visible() && f.Tuplak->Visible() && f.Vodnak->Visible());
+        QCOMPARE(Body, 7);
+        QCOMPARE(Cas, cas);
+        QCOMPARE(Level, level);
+        QVERIFY(f.Timer1->Enabled() && f.Casovac->Enabled());
+        game.advance(1000);
+        QCOMPARE(Cas, cas - 1);                    // the clock goes on
+        QVERIFY(f.Pito1->Left() - FieldV() > 200); // and so does the drink
+    }
+};
+
+QTEST_MAIN(ZoomTest)
+#include "test_zoom.moc"

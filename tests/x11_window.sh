@@ -1,0 +1,129 @@
+#!/bin/sh
+# The real program on a real X server with a window manager, for what headless
+# tests cannot show: where the window manager stacks the game's boxes, real
+# key presses answering them, and a scaled screen.
+#   tests/x11_window.sh <path to vodnak2> <case>    (run from the repository root)
+# Cases:
+#   story-restored  the window restored, "Start" clicked: the story box lies above
+#                   the game window, is centred on it and goes with Enter
+#   error-restored  the window restored, a broken own picture loaded: the error
+#                   box likewise
+#   scale-2         QT_SCALE_FACTOR=2 on a 2560 x 1600 screen: the menu picture at
+#                   twice its size at the scaled field corner, a click on the
+#                   scaled "Start" starts the game
+#   zoom-2          --zoom=2 on a 2560 x 1600 screen: the menu picture at twice its
+#                   size at the zoomed field corner, a click on the zoomed "Start"
+#                   starts the game
+. "$(dirname "$0")/support/desktop.sh"
+program=$1
+case=$2
+
+# The field's corner in client pixels of the game's own (logical) size.
+field_corner() {
+    V=$((W / scale / 2 - 340))
+    T=$((H / scale / 2 - 210))
+}
+
+# A click on a point of the field, in the game's own pixels.
+click_field() {
+    client_geometry "$window"
+    field_corner
+    click_at $((X + scale * (V + $1))) $((Y + scale * (T + $2)))
+}
+
+restore_window() {
+    client_geometry "$window"
+    xdotool key super+Down
+    wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 6[89]'" \
+        || { client_geometry "$window"; fail "the window did not restore (client ${W} x ${H})"; }
+    sleep 0.3
+    client_geometry "$window"
+    # The client keeps the design's 680 x 420 unless the frame is thinner than
+    # the one the 688 x 447 outer minimum was made for.
+    set -- $(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    wantW=$((688 - $1 - $2)) wantH=$((447 - $3 - $4))
+    [ "$wantW" -lt 680 ] && wantW=680
+    [ "$wantH" -lt 420 ] && wantH=420
+    [ "$W" -eq "$wantW" ] && [ "$H" -eq "$wantH" ] \
+        || fail "restored client size ${W} x ${H}, not ${wantW} x ${wantH} (frame $*)"
+}
+
+# The box $box: above the game window, centred on it, gone after a real Enter.
+check_box_and_answer() {
+    stacked_above "$box" "$window" || fail "the box lies under the game window: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+    client_geometry "$window"
+    gx=$((X + W / 2)) gy=$((Y + H / 2))
+    client_geometry "$box"
+    bx=$((X + W / 2)) by=$((Y + H / 2))
+    dx=$((bx - gx)) dy=$((by - gy))
+    [ "${dx#-}" -le 20 ] && [ "${dy#-}" -le 30 ] || fail "the box is not centred on the game window (off by $dx, $dy)"
+    [ "$W" -ge 250 ] || fail "the box is only $W pixels wide"
+    xdotool key Return
+    wait_for 50 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the box"
+}
+
+case $case in
+story-restored)
+    scale=1
+    start_x 1280x1024
+    start_wm
+    start_game "$program"
+    wait_game_window
+    # Whether it opens maximised is the smoke test's concern: here it is restored anyway.
+    wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 12'"
+    restore_window
+    click_field 213 300 # "Start"
+    wait_box
+    check_box_and_answer
+    wait_for 50 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start after the story"
+    echo "PASS: story box above the restored window, centred on it, answered by Enter; the game runs"
+    ;;
+error-restored)
+    scale=1
+    printf '[CestyKObrazkum]\r\nVodnak=./tests/data/corpus/jpeg/premature-end.jpg\r\n' >"$XDG_CONFIG_HOME/vodnak2/Default.vd2"
+    start_x 1280x1024
+    start_wm
+    start_game "$program"
+    wait_game_window
+    # Whether it opens maximised is the smoke test's concern: here it is restored anyway.
+    wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 12'"
+    restore_window
+    click_field 213 332 # "Vlastní Hra"
+    sleep 0.3
+    click_field 333 228 # "Nahrát"
+    wait_box
+    check_box_and_answer
+    kill -0 "$game" 2>/dev/null || fail "the game ended"
+    echo "PASS: error box above the restored window, centred on it, answered by Enter"
+    ;;
+scale-2 | zoom-2)
+    scale=2
+    start_x 2560x1600
+    start_wm
+    if [ "$case" = scale-2 ]; then
+        export QT_SCALE_FACTOR=2
+        start_game "$program"
+    else
+        start_game "$program" --zoom=2
+    fi
+    wait_game_window
+    wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 25'" || fail "the window did not open maximised"
+    sleep 0.5
+    client_geometry "$window"
+    field_corner
+    import -window root "$work/shot.png" 2>/dev/null || fail "no screenshot"
+    # The left strip of the menu picture, where no control lies, drawn at twice its size.
+    convert "$work/shot.png" -crop "240x800+$((X + 2 * V))+$((Y + 2 * T))" +repage "$work/strip.png"
+    convert img/menu.jpg -crop 120x400+0+0 +repage -resize 200% "$work/expected.png"
+    error=$(compare -metric RMSE "$work/strip.png" "$work/expected.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+    awk "BEGIN { exit !($error < 0.08) }" || fail "the menu picture is not at the scaled field corner (difference $error)"
+    click_field 213 300 # "Start"
+    wait_box
+    xdotool key Return
+    wait_for 50 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start"
+    echo "PASS: at $case the menu picture lies at the scaled field corner and the scaled Start works"
+    ;;
+*)
+    fail "unknown case $case"
+    ;;
+esac

@@ -87,14 +87,7 @@ GameFixture::GameFixture(int clientWidth, int clientHeight, const std::string& s
 
 GameFixture::~GameFixture()
 {
-    Form1->Timer1->SetEnabled(false);
-    Form1->Casovac->SetEnabled(false);
-    // The form does not free its two timers (the program's one form lives
-    // until the end); a test makes a form per case, so it frees them here.
-    delete Form1->Timer1;
-    delete Form1->Casovac;
-    Form1->Timer1 = nullptr;
-    Form1->Casovac = nullptr;
+    // The form takes its timers and controls with it.
     delete Form1;
     Form1 = nullptr;
     Screen->SetCursor(crDefault);

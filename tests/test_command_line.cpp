@@ -56,10 +56,10 @@ private slots:
         };
         const String usage = "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR]\n";
         const Case cases[] = {
-            {{CommandLine::Action::ShowVersion, ""}, 0, VersionText(), ""},
-            {{CommandLine::Action::ShowHelp, ""}, 0, HelpText(), ""},
-            {{CommandLine::Action::Refuse, "--bad"}, 2, "", "vodnak2: unknown option '--bad'\n" + usage},
-            {{CommandLine::Action::Refuse, "--zoom=4"}, 2, "",
+            {{CommandLine::Action::ShowVersion, "", ""}, 0, VersionText(), ""},
+            {{CommandLine::Action::ShowHelp, "", ""}, 0, HelpText(), ""},
+            {{CommandLine::Action::Refuse, "--bad", ""}, 2, "", "vodnak2: unknown option '--bad'\n" + usage},
+            {{CommandLine::Action::Refuse, "--zoom=4", ""}, 2, "",
                 "vodnak2: unknown zoom '4' (use 1, 1.5, 2, 3 or fit)\n" + usage},
         };
         for (const Case& c : cases) {

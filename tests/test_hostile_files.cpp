@@ -11,6 +11,7 @@
 #include "PictureDecoder.h"
 #include "RegularFile.h"
 #include "Sound.h"
+#include "SoundSdl.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -57,8 +58,13 @@ String childOutcome(const String& command, const String& path)
             QImage image;
             return gifOutcome(LoadGifFirstFrame(path, image));
         }
-        if (command == "sound")
+        if (command == "sound") {
+            // With the device open, the answer tells about the file alone.
+            StartSound();
+            if (!WaitForSoundDevice(5000))
+                return "no sound device";
             return sndPlaySound(path, SND_ASYNC) ? "played" : "silent";
+        }
         if (command == "settings") {
             TIniFile ini(path);
             const String value = ini.ReadString("A", "k", "<default>");

@@ -126,6 +126,8 @@ click 453 332                       # Help again: back to the intro
 sleep 0.3
 
 # ---- a whole game in story mode, won -----------------------------------------
+click 310 288                       # Nepíč: the slowest drinks, so the game is won on a busy machine too
+sleep 0.2
 click 213 300                       # Start
 wait_box "the level-1 story"
 sleep 0.7

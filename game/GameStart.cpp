@@ -8,13 +8,12 @@ void TForm1::btnPrvniClick(TObject* Sender)
     FormClose();
 
     // Everything any menu panel may have shown.
-    for (TControl* control : std::initializer_list<TControl*>{
-             LabelCesty,   btnNahrat,    VodnakEdit,   BumbalEdit,   PitoEdit,     PozadiEdit,  TuplakEdit,
-             btnVlastni,   btnKonec,     btnMlhovar,   btnHelp,      btnSkore,     btnZnovu,    Memo,
-             MlhovarMemo,  MemoHelp,     btnPrvni,     rbtnNepic,    rbtnMalej,    rbtnStredni, rbtnVelkej,
-             rbtnNorek,    LabelObtiznost, LabelSkore, LabelSkore1,  LabelSkore2,  LabelSkore3, LabelSkore4,
-             LabelSkore5,  LabelSName1,  LabelSName2,  LabelSName3,  LabelSName4,  LabelSName5, LabelSObtiz1,
-             LabelSObtiz2, LabelSObtiz3, LabelSObtiz4, LabelSObtiz5, CheckBoxRR,   CheckBoxZvuk})
+    for (TControl* control : std::initializer_list<TControl*>{LabelCesty, btnNahrat, VodnakEdit, BumbalEdit, PitoEdit,
+             PozadiEdit, TuplakEdit, btnVlastni, btnKonec, btnMlhovar, btnHelp, btnSkore, btnZnovu, Memo, MlhovarMemo,
+             MemoHelp, btnPrvni, rbtnNepic, rbtnMalej, rbtnStredni, rbtnVelkej, rbtnNorek, LabelObtiznost, LabelSkore,
+             LabelSkore1, LabelSkore2, LabelSkore3, LabelSkore4, LabelSkore5, LabelSName1, LabelSName2, LabelSName3,
+             LabelSName4, LabelSName5, LabelSObtiz1, LabelSObtiz2, LabelSObtiz3, LabelSObtiz4, LabelSObtiz5, CheckBoxRR,
+             CheckBoxZvuk})
         control->Hide();
 
     btnLevel1Click(Sender);

@@ -50,7 +50,7 @@ void TForm1::btnUlozClick(TObject* Sender)
         return;
     }
     for (TControl* control :
-         std::initializer_list<TControl*>{Vodnak, Bumbal, Pozadi, Tuplak, Pito1, Pito2, Pito3, Pito4, Pito5})
+        std::initializer_list<TControl*>{Vodnak, Bumbal, Pozadi, Tuplak, Pito1, Pito2, Pito3, Pito4, Pito5})
         control->Hide();
     imgMenu->Show();
     ShowMessage(BonusMessage());

@@ -16,8 +16,8 @@ void TForm1::btnVlastniClick(TObject*)
         Memo->Show();
     }
     const bool open = !LabelCesty->Visible();
-    for (TControl* control : std::initializer_list<TControl*>{LabelCesty, btnNahrat, VodnakEdit, BumbalEdit, PitoEdit,
-                                                               PozadiEdit, TuplakEdit})
+    for (TControl* control : std::initializer_list<TControl*>{
+             LabelCesty, btnNahrat, VodnakEdit, BumbalEdit, PitoEdit, PozadiEdit, TuplakEdit})
         control->SetVisible(open);
 }
 
@@ -36,8 +36,8 @@ void TForm1::btnNahratClick(TObject* Sender)
     CestaPozadi = PozadiEdit->Text();
     CestaTuplak = TuplakEdit->Text();
 
-    const std::pair<const char*, TEdit*> paths[] = {
-        {"Vodnak", VodnakEdit}, {"Bumbal", BumbalEdit}, {"Pito", PitoEdit}, {"Pozadi", PozadiEdit}, {"Tuplak", TuplakEdit}};
+    const std::pair<const char*, TEdit*> paths[] = {{"Vodnak", VodnakEdit}, {"Bumbal", BumbalEdit}, {"Pito", PitoEdit},
+        {"Pozadi", PozadiEdit}, {"Tuplak", TuplakEdit}};
     std::vector<TIniFile::Entry> entries;
     std::vector<String> unkept;
     for (const auto& [key, edit] : paths) {
@@ -52,11 +52,11 @@ void TForm1::btnNahratClick(TObject* Sender)
         for (const String& path : unkept)
             list += "\r" + path;
         ShowMessage(Format(unkept.size() == 1
-                               ? "Tuhle cestu si hra nezapamatuje, má v sobě znaky, které se do nastavení nevejdou:%s\r"
-                                 "Obrázek odtud platí jen do konce hry. Příště se načte cesta, co tam byla předtím."
-                               : "Tyhle cesty si hra nezapamatuje, mají v sobě znaky, které se do nastavení nevejdou:%s\r"
-                                 "Obrázky odtud platí jen do konce hry. Příště se načtou cesty, co tam byly předtím.",
-                           list));
+                ? "Tuhle cestu si hra nezapamatuje, má v sobě znaky, které se do nastavení nevejdou:%s\r"
+                  "Obrázek odtud platí jen do konce hry. Příště se načte cesta, co tam byla předtím."
+                : "Tyhle cesty si hra nezapamatuje, mají v sobě znaky, které se do nastavení nevejdou:%s\r"
+                  "Obrázky odtud platí jen do konce hry. Příště se načtou cesty, co tam byly předtím.",
+            list));
     }
 
     FormCreate(Sender);

@@ -11,7 +11,7 @@ struct CommandLine {
     enum class Action { Play, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Play;
     String refused; // the argument that was not understood (Refuse)
-    String zoom; // the --zoom=FACTOR choice ("1", "1.5", "2", "3" or "fit"), empty when not given
+    String zoom;    // the --zoom=FACTOR choice ("1", "1.5", "2", "3" or "fit"), empty when not given
 };
 
 // Reads the arguments that follow the program name. The first one that asks

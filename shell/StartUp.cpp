@@ -37,7 +37,8 @@ void TForm1::FormCreate(TObject* Sender)
             ->SetCaption(IniFile->ReadString("NejlepsiSkore", ScoreTableKeys[row], row == 0 ? "1" : "0"));
     for (int row = 0; row < ScoreTableRows; ++row)
         (this->*NameLabels[row])
-            ->SetCaption(IniFile->ReadString("JmenaHracu", ScoreTableKeys[row], row == 0 ? "Rybin a Kotel" : "prázdno"));
+            ->SetCaption(
+                IniFile->ReadString("JmenaHracu", ScoreTableKeys[row], row == 0 ? "Rybin a Kotel" : "prázdno"));
     for (int row = 0; row < ScoreTableRows; ++row)
         (this->*DifficultyLabels[row])
             ->SetCaption(IniFile->ReadString("Obtiznost", ScoreTableKeys[row], row == 0 ? "Mlhovar" : "obtížnost"));
@@ -104,9 +105,9 @@ void TForm1::FormCreate(TObject* Sender)
 
     SetCaption("--- Vodnak 2 ---");
 
-    for (TControl* control : std::initializer_list<TControl*>{
-             btnVlastni, btnKonec, btnMlhovar, btnSkore, btnHelp, btnPrvni, rbtnNepic, rbtnMalej, rbtnStredni,
-             rbtnVelkej, rbtnNorek, LabelObtiznost, CheckBoxRR, CheckBoxZvuk})
+    for (TControl* control :
+        std::initializer_list<TControl*>{btnVlastni, btnKonec, btnMlhovar, btnSkore, btnHelp, btnPrvni, rbtnNepic,
+            rbtnMalej, rbtnStredni, rbtnVelkej, rbtnNorek, LabelObtiznost, CheckBoxRR, CheckBoxZvuk})
         control->Show();
 
     if (!btnNahrat->Visible())

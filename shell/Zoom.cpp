@@ -6,7 +6,6 @@
 #include "GameState.h"
 #include "Unit1.h"
 
-
 namespace {
 
 constexpr int MinOuterWidth = 688;

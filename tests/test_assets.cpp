@@ -73,8 +73,8 @@ JpegFrame jpegFrameOf(const QByteArray& data)
         if (marker == 0xDA || marker == 0xD9) // start of scan or end: no frame header seen
             return {};
         const unsigned length = bigEndian16(data, at + 2);
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4
-                                  && marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
+            && marker != 0xCC;
         if (startOfFrame) {
             JpegFrame frame;
             frame.marker = marker;
@@ -344,8 +344,8 @@ private slots:
         QImageReader reader(path, "gif");
         const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(width, height));
-        for (const QPoint corner : {QPoint(0, 0), QPoint(width - 1, 0), QPoint(0, height - 1),
-                                    QPoint(width - 1, height - 1)})
+        for (const QPoint corner :
+            {QPoint(0, 0), QPoint(width - 1, 0), QPoint(0, height - 1), QPoint(width - 1, height - 1)})
             QCOMPARE(qAlpha(image.pixel(corner)), 0);
         QCOMPARE(qAlpha(image.pixel(width / 2, height / 2)), 255);
         QCOMPARE(qAlpha(image.pixel(width / 2 - 4, height / 2)), 255);
@@ -373,8 +373,10 @@ private slots:
             QTest::addRow("level %d villain", level) << folder + "Pozadi.jpg" << folder + "Vodnak.jpg" << 50 << 0;
             QTest::addRow("level %d hero", level) << folder + "Pozadi.jpg" << folder + "Bumbal.jpg" << 630 << 0;
         }
-        QTest::newRow("custom villain") << "img/vlastni/pozadi.jpg" << "img/vlastni/vodnak.jpg" << 50 << 0;
-        QTest::newRow("custom hero") << "img/vlastni/pozadi.jpg" << "img/vlastni/bumbal.jpg" << 630 << 0;
+        QTest::newRow("custom villain") << "img/vlastni/pozadi.jpg"
+                                        << "img/vlastni/vodnak.jpg" << 50 << 0;
+        QTest::newRow("custom hero") << "img/vlastni/pozadi.jpg"
+                                     << "img/vlastni/bumbal.jpg" << 630 << 0;
     }
 
     void stripsContinueTheirBackground()
@@ -390,8 +392,8 @@ private slots:
         for (int y = 0; y < 420; ++y) {
             const QRgb a = scene.pixel(backgroundColumn, y);
             const QRgb b = figure.pixel(stripColumn, y);
-            differences.push_back(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
-                                  + std::abs(qBlue(a) - qBlue(b)));
+            differences.push_back(
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)));
         }
         std::nth_element(differences.begin(), differences.begin() + differences.size() / 2, differences.end());
         QVERIFY2(differences[differences.size() / 2] < 24, qPrintable(strip));
@@ -467,14 +469,14 @@ private slots:
         const double wholeField = scene.meanColumnStep(100, 579);
         const struct {
             const char* strip;
-            int edge;      // the step from column edge to edge + 1
-            int nearFrom;  // the background's own steps beside it
+            int edge;     // the step from column edge to edge + 1
+            int nearFrom; // the background's own steps beside it
         } edges[] = {{"villain", 99, 100}, {"hero", 579, 563}};
         for (const auto& edge : edges) {
             const double step = scene.columnStep(edge.edge);
             const double inside = std::max(wholeField, scene.meanColumnStep(edge.nearFrom, edge.nearFrom + 16));
             QVERIFY2(step <= inside,
-                     qPrintable(QStringLiteral("%1 edge %2 against %3").arg(edge.strip).arg(step).arg(inside)));
+                qPrintable(QStringLiteral("%1 edge %2 against %3").arg(edge.strip).arg(step).arg(inside)));
         }
     }
 
@@ -540,7 +542,7 @@ private slots:
         QVERIFY2(quietest > -22.0, qPrintable(QString::number(quietest)));
         const double music = loudnessOfFile(QStringLiteral("snd/music.wav"));
         QVERIFY2(music < quietest && music > quietest - 6.0,
-                 qPrintable(QStringLiteral("music %1, effects from %2 dBFS").arg(music).arg(quietest)));
+            qPrintable(QStringLiteral("music %1, effects from %2 dBFS").arg(music).arg(quietest)));
     }
 
     void effectsEndWhenTheyStopSounding_data()
@@ -575,7 +577,8 @@ private slots:
             power += double(samples[i]) * samples[i];
         for (size_t start = 0; start < size; ++start) {
             QVERIFY2(power > floor, qPrintable(QStringLiteral("at %1 s").arg(double(start) / wave.rate)));
-            power += double(samples[start + window]) * samples[start + window] - double(samples[start]) * samples[start];
+            power += double(samples[start + window]) * samples[start + window]
+                - double(samples[start]) * samples[start];
         }
     }
 

@@ -34,8 +34,8 @@ void clickOn(TControl* control)
 
 std::vector<TControl*> pathPanel(TForm1& form)
 {
-    return {form.LabelCesty, form.TuplakEdit, form.PitoEdit,  form.PozadiEdit,
-            form.VodnakEdit, form.BumbalEdit, form.btnNahrat};
+    return {form.LabelCesty, form.TuplakEdit, form.PitoEdit, form.PozadiEdit, form.VodnakEdit, form.BumbalEdit,
+        form.btnNahrat};
 }
 
 bool allVisible(const std::vector<TControl*>& controls)
@@ -116,9 +116,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("error");
-        QTest::newRow("missing file") << "./img/vlastni/chybi.jpg" << "Cannot open file ./img/vlastni/chybi.jpg.";
-        QTest::newRow("a GIF") << "./img/Tuplak.gif" << "Unknown picture file extension (.gif).";
-        QTest::newRow("empty path") << "" << "Unknown picture file extension (.).";
+        QTest::newRow("missing file") << "./img/vlastni/chybi.jpg"
+                                      << "Cannot open file ./img/vlastni/chybi.jpg.";
+        QTest::newRow("a GIF") << "./img/Tuplak.gif"
+                               << "Unknown picture file extension (.gif).";
+        QTest::newRow("empty path") << ""
+                                    << "Unknown picture file extension (.).";
     }
 
     void aVillainPictureThatCannotBeLoadedIsReportedAndTheMenuStaysWhole()
@@ -141,9 +144,9 @@ private slots:
         QVERIFY(form.Bumbal->Data()->image == pictureFrom(form, ExampleSet().bumbal));
         QVERIFY(form.Pozadi->Data()->image == pictureFrom(form, ExampleSet().pozadi));
         QVERIFY(form.Tuplak->Data()->image == spriteFrom(form, ExampleSet().tuplak));
-        for (TControl* control : std::initializer_list<TControl*>{
-                 form.imgMenu, form.btnPrvni, form.btnVlastni, form.btnSkore, form.btnHelp, form.btnMlhovar,
-                 form.btnKonec, form.rbtnMalej, form.LabelObtiznost, form.CheckBoxRR, form.CheckBoxZvuk})
+        for (TControl* control : std::initializer_list<TControl*>{form.imgMenu, form.btnPrvni, form.btnVlastni,
+                 form.btnSkore, form.btnHelp, form.btnMlhovar, form.btnKonec, form.rbtnMalej, form.LabelObtiznost,
+                 form.CheckBoxRR, form.CheckBoxZvuk})
             QVERIFY2(control->Visible(), control->Name().c_str());
         QVERIFY(allVisible(pathPanel(form)));
         QCOMPARE(form.Caption(), String("--- Vodnak 2 ---"));
@@ -183,8 +186,8 @@ private slots:
         QVERIFY(form.Vodnak->Data()->image == pictureFrom(form, villain));
         QVERIFY(fixture.dialogs.errors().empty());
         QCOMPARE(fixture.dialogs.messages(),
-                 std::vector<String>{"Tuhle cestu si hra nezapamatuje, má v sobě znaky, které se do nastavení nevejdou:\r"
-                                     + villain + "\rObrázek odtud platí jen do konce hry. Příště se načte cesta, co tam byla předtím."});
+            std::vector<String>{"Tuhle cestu si hra nezapamatuje, má v sobě znaky, které se do nastavení nevejdou:\r"
+                + villain + "\rObrázek odtud platí jen do konce hry. Příště se načte cesta, co tam byla předtím."});
         const ExampleSet set;
         QCOMPARE(fixture.settingsBytes(), previous + "Bumbal=" + set.bumbal + "\r\n"
                                                      "Pito=" + set.pito + "\r\n"
@@ -202,7 +205,7 @@ private slots:
 
         using Scene = void (TForm1::*)(TObject*);
         const Scene scenes[] = {&TForm1::btnLevel1Click, &TForm1::btnLevel2Click, &TForm1::btnLevel3Click,
-                                &TForm1::btnLevel4Click, &TForm1::btnLevel5Click, &TForm1::btnLevel6Click};
+            &TForm1::btnLevel4Click, &TForm1::btnLevel5Click, &TForm1::btnLevel6Click};
         for (int level = 0; level < 6; ++level) {
             Level = level + 1;
             Application->Dispatch(&form, [&] { (form.*scenes[level])(&form); });

@@ -12,13 +12,12 @@ const SoundRequest LevelSound{".\\snd\\level.wav", SND_ASYNC};
 
 std::vector<TControl*> menuControls(TForm1& f)
 {
-    return {f.LabelCesty,   f.btnNahrat,    f.VodnakEdit,   f.BumbalEdit,   f.PitoEdit,       f.PozadiEdit,
-            f.TuplakEdit,   f.btnVlastni,   f.btnKonec,     f.btnMlhovar,   f.btnHelp,        f.btnSkore,
-            f.btnZnovu,     f.Memo,         f.MlhovarMemo,  f.MemoHelp,     f.btnPrvni,       f.rbtnNepic,
-            f.rbtnMalej,    f.rbtnStredni,  f.rbtnVelkej,   f.rbtnNorek,    f.LabelObtiznost, f.LabelSkore,
-            f.LabelSkore1,  f.LabelSkore2,  f.LabelSkore3,  f.LabelSkore4,  f.LabelSkore5,    f.LabelSName1,
-            f.LabelSName2,  f.LabelSName3,  f.LabelSName4,  f.LabelSName5,  f.LabelSObtiz1,   f.LabelSObtiz2,
-            f.LabelSObtiz3, f.LabelSObtiz4, f.LabelSObtiz5, f.CheckBoxRR,   f.CheckBoxZvuk};
+    return {f.LabelCesty, f.btnNahrat, f.VodnakEdit, f.BumbalEdit, f.PitoEdit, f.PozadiEdit, f.TuplakEdit, f.btnVlastni,
+        f.btnKonec, f.btnMlhovar, f.btnHelp, f.btnSkore, f.btnZnovu, f.Memo, f.MlhovarMemo, f.MemoHelp, f.btnPrvni,
+        f.rbtnNepic, f.rbtnMalej, f.rbtnStredni, f.rbtnVelkej, f.rbtnNorek, f.LabelObtiznost, f.LabelSkore,
+        f.LabelSkore1, f.LabelSkore2, f.LabelSkore3, f.LabelSkore4, f.LabelSkore5, f.LabelSName1, f.LabelSName2,
+        f.LabelSName3, f.LabelSName4, f.LabelSName5, f.LabelSObtiz1, f.LabelSObtiz2, f.LabelSObtiz3, f.LabelSObtiz4,
+        f.LabelSObtiz5, f.CheckBoxRR, f.CheckBoxZvuk};
 }
 
 std::vector<TControl*> playField(TForm1& f)

@@ -19,29 +19,30 @@ namespace {
 
 // A file as the Windows game leaves it (Windows-1250, CRLF), with the oddities
 // the profile functions must cope with.
-const QByteArray WindowsFile =
-    "; Nastaveni hry\r\n"
-    "Sirotek=pred prvni sekci\r\n"
-    "[Nastaveni]\r\n"
-    "Jmeno=pr\xE1zdno\r\n"
-    "  Obtiznost  =  St\xF8" "edni p\xED\xE8  \r\n"
-    "Uvitani=\"  obt\xED\x9Enost  \"\r\n"
-    "Apostrofy='jedna'\r\n"
-    "Nesparovane=\"a'\r\n"
-    "Dvojite=\"\"x\"\"\r\n"
-    "Prazdny=\r\n"
-    "Mezery=   \r\n"
-    "Tab\t=\tx\t\r\n"
-    "hlasitost=3\r\n"
-    "HLASITOST=9\r\n"
-    ";Zakomentovany=1\r\n"
-    "nesmysl bez rovnitka\r\n"
-    "Rovnice=a=b\r\n"
-    "[ Grafika ]\r\n"
-    "Rozliseni=800x600\r\n"
-    "[nastaveni]\r\n"
-    "Jmeno=druhe\r\n"
-    "Navic=z druhe sekce\r\n";
+const QByteArray WindowsFile
+    = "; Nastaveni hry\r\n"
+      "Sirotek=pred prvni sekci\r\n"
+      "[Nastaveni]\r\n"
+      "Jmeno=pr\xE1zdno\r\n"
+      "  Obtiznost  =  St\xF8"
+      "edni p\xED\xE8  \r\n"
+      "Uvitani=\"  obt\xED\x9Enost  \"\r\n"
+      "Apostrofy='jedna'\r\n"
+      "Nesparovane=\"a'\r\n"
+      "Dvojite=\"\"x\"\"\r\n"
+      "Prazdny=\r\n"
+      "Mezery=   \r\n"
+      "Tab\t=\tx\t\r\n"
+      "hlasitost=3\r\n"
+      "HLASITOST=9\r\n"
+      ";Zakomentovany=1\r\n"
+      "nesmysl bez rovnitka\r\n"
+      "Rovnice=a=b\r\n"
+      "[ Grafika ]\r\n"
+      "Rozliseni=800x600\r\n"
+      "[nastaveni]\r\n"
+      "Jmeno=druhe\r\n"
+      "Navic=z druhe sekce\r\n";
 
 void putBytes(const QString& path, const QByteArray& bytes)
 {
@@ -67,7 +68,8 @@ QByteArray snapshot(const QString& path)
     if (!info.isDir())
         return bytesOf(path);
     QByteArray result = "<folder>";
-    const QStringList names = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList names = QDir(path).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names)
         result += "\n" + name.toUtf8() + ":" + snapshot(path + "/" + name);
     return result;
@@ -75,7 +77,7 @@ QByteArray snapshot(const QString& path)
 
 int permissionsOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
@@ -148,11 +150,16 @@ private slots:
         QTest::addColumn<bool>("set");
         QTest::addColumn<QString>("xdg"); // "@" stands for the temporary folder
         QTest::addColumn<QString>("expected");
-        QTest::newRow("absolute") << true << "@/conf" << "@/conf/vodnak2";
-        QTest::newRow("trailing slash") << true << "@/conf/" << "@/conf/vodnak2";
-        QTest::newRow("unset") << false << "" << "@/.config/vodnak2";
-        QTest::newRow("empty") << true << "" << "@/.config/vodnak2";
-        QTest::newRow("relative is ignored") << true << "conf" << "@/.config/vodnak2";
+        QTest::newRow("absolute") << true << "@/conf"
+                                  << "@/conf/vodnak2";
+        QTest::newRow("trailing slash") << true << "@/conf/"
+                                        << "@/conf/vodnak2";
+        QTest::newRow("unset") << false << ""
+                               << "@/.config/vodnak2";
+        QTest::newRow("empty") << true << ""
+                               << "@/.config/vodnak2";
+        QTest::newRow("relative is ignored") << true << "conf"
+                                             << "@/.config/vodnak2";
     }
 
     void theSettingsFolderFollowsTheXdgRules()
@@ -174,27 +181,62 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
         const QString fallback = "výchozí";
-        QTest::newRow("Czech text") << "Nastaveni" << "Jmeno" << "prázdno";
-        QTest::newRow("names ignore letter case") << "NASTAVENI" << "jMENO" << "prázdno";
-        QTest::newRow("blanks around key and value") << "Nastaveni" << "Obtiznost" << "Středni píč";
-        QTest::newRow("blanks around the asked name") << " Nastaveni " << " Obtiznost" << "Středni píč";
-        QTest::newRow("quotes removed, blanks inside kept") << "Nastaveni" << "Uvitani" << "  obtížnost  ";
-        QTest::newRow("single quotes removed") << "Nastaveni" << "Apostrofy" << "jedna";
-        QTest::newRow("unmatched quotes kept") << "Nastaveni" << "Nesparovane" << "\"a'";
-        QTest::newRow("only one pair of quotes removed") << "Nastaveni" << "Dvojite" << "\"x\"";
-        QTest::newRow("empty value is not the default") << "Nastaveni" << "Prazdny" << "";
-        QTest::newRow("blank value is empty") << "Nastaveni" << "Mezery" << "";
-        QTest::newRow("tabs are blanks") << "Nastaveni" << "Tab" << "x";
-        QTest::newRow("first duplicate key wins") << "Nastaveni" << "Hlasitost" << "3";
-        QTest::newRow("value may hold =") << "Nastaveni" << "Rovnice" << "a=b";
-        QTest::newRow("blanks in section header") << "grafika" << "Rozliseni" << "800x600";
-        QTest::newRow("comment is no key") << "Nastaveni" << "Zakomentovany" << fallback;
-        QTest::newRow("comment is no key by its full text") << "Nastaveni" << ";Zakomentovany" << fallback;
-        QTest::newRow("line without = is no key") << "Nastaveni" << "nesmysl bez rovnitka" << fallback;
-        QTest::newRow("second section of a name is ignored") << "Nastaveni" << "Navic" << fallback;
-        QTest::newRow("keys before any section belong nowhere") << "" << "Sirotek" << fallback;
-        QTest::newRow("missing key") << "Grafika" << "Jmeno" << fallback;
-        QTest::newRow("missing section") << "Zvuk" << "Jmeno" << fallback;
+        QTest::newRow("Czech text") << "Nastaveni"
+                                    << "Jmeno"
+                                    << "prázdno";
+        QTest::newRow("names ignore letter case") << "NASTAVENI"
+                                                  << "jMENO"
+                                                  << "prázdno";
+        QTest::newRow("blanks around key and value") << "Nastaveni"
+                                                     << "Obtiznost"
+                                                     << "Středni píč";
+        QTest::newRow("blanks around the asked name") << " Nastaveni "
+                                                      << " Obtiznost"
+                                                      << "Středni píč";
+        QTest::newRow("quotes removed, blanks inside kept") << "Nastaveni"
+                                                            << "Uvitani"
+                                                            << "  obtížnost  ";
+        QTest::newRow("single quotes removed") << "Nastaveni"
+                                               << "Apostrofy"
+                                               << "jedna";
+        QTest::newRow("unmatched quotes kept") << "Nastaveni"
+                                               << "Nesparovane"
+                                               << "\"a'";
+        QTest::newRow("only one pair of quotes removed") << "Nastaveni"
+                                                         << "Dvojite"
+                                                         << "\"x\"";
+        QTest::newRow("empty value is not the default") << "Nastaveni"
+                                                        << "Prazdny"
+                                                        << "";
+        QTest::newRow("blank value is empty") << "Nastaveni"
+                                              << "Mezery"
+                                              << "";
+        QTest::newRow("tabs are blanks") << "Nastaveni"
+                                         << "Tab"
+                                         << "x";
+        QTest::newRow("first duplicate key wins") << "Nastaveni"
+                                                  << "Hlasitost"
+                                                  << "3";
+        QTest::newRow("value may hold =") << "Nastaveni"
+                                          << "Rovnice"
+                                          << "a=b";
+        QTest::newRow("blanks in section header") << "grafika"
+                                                  << "Rozliseni"
+                                                  << "800x600";
+        QTest::newRow("comment is no key") << "Nastaveni"
+                                           << "Zakomentovany" << fallback;
+        QTest::newRow("comment is no key by its full text") << "Nastaveni"
+                                                            << ";Zakomentovany" << fallback;
+        QTest::newRow("line without = is no key") << "Nastaveni"
+                                                  << "nesmysl bez rovnitka" << fallback;
+        QTest::newRow("second section of a name is ignored") << "Nastaveni"
+                                                             << "Navic" << fallback;
+        QTest::newRow("keys before any section belong nowhere") << ""
+                                                                << "Sirotek" << fallback;
+        QTest::newRow("missing key") << "Grafika"
+                                     << "Jmeno" << fallback;
+        QTest::newRow("missing section") << "Zvuk"
+                                         << "Jmeno" << fallback;
     }
 
     void aWindowsFileReadsAsWindowsReadsIt()
@@ -287,9 +329,10 @@ private slots:
         ini.WriteString("JmenaHracu", "Druhy", "");
 
         QCOMPARE(bytesOf(settingsFile()),
-                 QByteArray("[NejlepsiSkore]\r\nPrvni=999\r\nDruhy=250\r\n"
-                            "[JmenaHracu]\r\nPrvni=St\xF8" "edni p\xED\xE8\r\nDruhy=\r\n"
-                            "[Nastaveni]\r\nZvuk=1\r\nHudba=0\r\n"));
+            QByteArray("[NejlepsiSkore]\r\nPrvni=999\r\nDruhy=250\r\n"
+                       "[JmenaHracu]\r\nPrvni=St\xF8"
+                       "edni p\xED\xE8\r\nDruhy=\r\n"
+                       "[Nastaveni]\r\nZvuk=1\r\nHudba=0\r\n"));
         QCOMPARE(ini.ReadString("JmenaHracu", "Prvni", ""), String("Středni píč"));
         QCOMPARE(ini.ReadString("JmenaHracu", "Druhy", "-"), String(""));
         QCOMPARE(ini.ReadBool("Nastaveni", "Zvuk", false), true);
@@ -304,36 +347,43 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("changed key keeps its place, spelling and neighbours")
-            << QByteArray("; hlavicka\r\n[Zvuk]\r\n  HlasItost =  5 \r\nnesmysl\r\n;poznamka\r\nHudba=1\r\n")
-            << "zvuk" << "hlasitost" << "7"
-            << QByteArray("; hlavicka\r\n[Zvuk]\r\nHlasItost=7\r\nnesmysl\r\n;poznamka\r\nHudba=1\r\n");
+            << QByteArray("; hlavicka\r\n[Zvuk]\r\n  HlasItost =  5 \r\nnesmysl\r\n;poznamka\r\nHudba=1\r\n") << "zvuk"
+            << "hlasitost"
+            << "7" << QByteArray("; hlavicka\r\n[Zvuk]\r\nHlasItost=7\r\nnesmysl\r\n;poznamka\r\nHudba=1\r\n");
         QTest::newRow("LF-only file is written with CRLF")
-            << QByteArray("[A]\nk=1\n;c\n  odsazeny nesmysl \t\n") << "A" << "k" << "2"
-            << QByteArray("[A]\r\nk=2\r\n;c\r\n  odsazeny nesmysl \t\r\n");
+            << QByteArray("[A]\nk=1\n;c\n  odsazeny nesmysl \t\n") << "A"
+            << "k"
+            << "2" << QByteArray("[A]\r\nk=2\r\n;c\r\n  odsazeny nesmysl \t\r\n");
         QTest::newRow("new key follows the last key of its section")
-            << QByteArray("[A]\r\nk=1\r\n\r\n;konec A\r\n[B]\r\nm=2\r\n") << "A" << "n" << "3"
-            << QByteArray("[A]\r\nk=1\r\nn=3\r\n\r\n;konec A\r\n[B]\r\nm=2\r\n");
+            << QByteArray("[A]\r\nk=1\r\n\r\n;konec A\r\n[B]\r\nm=2\r\n") << "A"
+            << "n"
+            << "3" << QByteArray("[A]\r\nk=1\r\nn=3\r\n\r\n;konec A\r\n[B]\r\nm=2\r\n");
         QTest::newRow("new key in a section without keys follows the header")
-            << QByteArray("[A]\r\n;nic\r\n[B]\r\n") << "A" << "n" << "3"
-            << QByteArray("[A]\r\nn=3\r\n;nic\r\n[B]\r\n");
+            << QByteArray("[A]\r\n;nic\r\n[B]\r\n") << "A"
+            << "n"
+            << "3" << QByteArray("[A]\r\nn=3\r\n;nic\r\n[B]\r\n");
         QTest::newRow("new section goes to the end without a blank line")
-            << QByteArray("[A]\r\nk=1") << "B" << "m" << "2"
-            << QByteArray("[A]\r\nk=1\r\n[B]\r\nm=2\r\n");
+            << QByteArray("[A]\r\nk=1") << "B"
+            << "m"
+            << "2" << QByteArray("[A]\r\nk=1\r\n[B]\r\nm=2\r\n");
         QTest::newRow("only the first duplicate key of the first section changes")
-            << QByteArray("[A]\r\nk=1\r\nK=2\r\n[a]\r\nk=3\r\n") << "A" << "k" << "9"
-            << QByteArray("[A]\r\nk=9\r\nK=2\r\n[a]\r\nk=3\r\n");
+            << QByteArray("[A]\r\nk=1\r\nK=2\r\n[a]\r\nk=3\r\n") << "A"
+            << "k"
+            << "9" << QByteArray("[A]\r\nk=9\r\nK=2\r\n[a]\r\nk=3\r\n");
         QTest::newRow("line breaks in a value become blanks")
-            << QByteArray("[A]\r\nk=1\r\nm=2\r\n") << "A" << "k" << "a\r\nb\nc"
-            << QByteArray("[A]\r\nk=a  b c\r\nm=2\r\n");
-        QTest::newRow("line breaks in names become blanks")
-            << QByteArray() << "Nova\nSekce" << "a\r\nb" << "v"
-            << QByteArray("[Nova Sekce]\r\na  b=v\r\n");
+            << QByteArray("[A]\r\nk=1\r\nm=2\r\n") << "A"
+            << "k"
+            << "a\r\nb\nc" << QByteArray("[A]\r\nk=a  b c\r\nm=2\r\n");
+        QTest::newRow("line breaks in names become blanks") << QByteArray() << "Nova\nSekce"
+                                                            << "a\r\nb"
+                                                            << "v" << QByteArray("[Nova Sekce]\r\na  b=v\r\n");
         QTest::newRow("characters outside Windows-1250 become question marks")
-            << QByteArray() << "A" << "k" << "😀 ł € 中"
-            << QByteArray("[A]\r\nk=? \xB3 \x80 ?\r\n");
-        QTest::newRow("byte order mark is dropped")
-            << QByteArray("\xEF\xBB\xBF[A]\r\nk=1\r\n") << "A" << "k" << "2"
-            << QByteArray("[A]\r\nk=2\r\n");
+            << QByteArray() << "A"
+            << "k"
+            << "😀 ł € 中" << QByteArray("[A]\r\nk=? \xB3 \x80 ?\r\n");
+        QTest::newRow("byte order mark is dropped") << QByteArray("\xEF\xBB\xBF[A]\r\nk=1\r\n") << "A"
+                                                    << "k"
+                                                    << "2" << QByteArray("[A]\r\nk=2\r\n");
     }
 
     void writingEditsTheFileAsWindowsDoes()
@@ -396,13 +446,9 @@ private slots:
             QVERIFY(QDir().mkpath(settingsFile()));
             putBytes(settingsFile() + "/uvnitr", old);
             break;
-        case SettingsFolderIsAFile:
-            putBytes(folder(), old);
-            break;
+        case SettingsFolderIsAFile: putBytes(folder(), old); break;
         case DiskFull:
-        case FolderNotWritable:
-            givenFile(old);
-            break;
+        case FolderNotWritable: givenFile(old); break;
         }
         if (sabotage == FolderNotWritable) {
             if (::geteuid() == 0)
@@ -412,7 +458,7 @@ private slots:
         const QByteArray before = snapshot(config());
 
         TIniFile ini("Default.vd2");
-        rlimit savedLimit {};
+        rlimit savedLimit{};
         auto savedSignal = SIG_DFL;
         if (sabotage == DiskFull) {
             // A small file-size limit makes writing the temporary file fail the
@@ -444,7 +490,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             ini.WriteString("A", "k" + IntToStr(i), IntToStr(i));
         QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList {"Default.vd2"});
+            QStringList{"Default.vd2"});
     }
 
     void aLinkedSettingsFileStaysALink()

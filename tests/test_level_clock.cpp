@@ -45,8 +45,8 @@ private slots:
         const struct {
             int push, norekPoints, points;
             const char* revealed;
-        } rows[] = {{4, 2, 1, "Pito2"}, {5, 3, 2, "Pito3"}, {6, 3, 2, "Pito4"},
-                    {7, 4, 3, "Pito5"}, {8, 4, 3, ""},      {9, 5, 4, ""}};
+        } rows[] = {{4, 2, 1, "Pito2"}, {5, 3, 2, "Pito3"}, {6, 3, 2, "Pito4"}, {7, 4, 3, "Pito5"}, {8, 4, 3, ""},
+            {9, 5, 4, ""}};
         for (int level = 1; level <= 6; ++level) {
             const auto& row = rows[level - 1];
             QTest::addRow("level %d", level) << level << false << row.push << row.points << row.revealed;

@@ -15,20 +15,16 @@ const char* const PanelNames[] = {"intro", "credits", "help", "table", "paths"};
 std::vector<TControl*> controlsOf(TForm1& form, Panel panel)
 {
     switch (panel) {
-    case Intro:
-        return {form.Memo};
-    case Credits:
-        return {form.MlhovarMemo};
-    case Help:
-        return {form.MemoHelp};
+    case Intro: return {form.Memo};
+    case Credits: return {form.MlhovarMemo};
+    case Help: return {form.MemoHelp};
     case Table:
-        return {form.LabelSkore,   form.LabelSkore1,  form.LabelSkore2,  form.LabelSkore3,  form.LabelSkore4,
-                form.LabelSkore5,  form.LabelSName1,  form.LabelSName2,  form.LabelSName3,  form.LabelSName4,
-                form.LabelSName5,  form.LabelSObtiz1, form.LabelSObtiz2, form.LabelSObtiz3, form.LabelSObtiz4,
-                form.LabelSObtiz5};
+        return {form.LabelSkore, form.LabelSkore1, form.LabelSkore2, form.LabelSkore3, form.LabelSkore4,
+            form.LabelSkore5, form.LabelSName1, form.LabelSName2, form.LabelSName3, form.LabelSName4, form.LabelSName5,
+            form.LabelSObtiz1, form.LabelSObtiz2, form.LabelSObtiz3, form.LabelSObtiz4, form.LabelSObtiz5};
     case Paths:
-        return {form.LabelCesty, form.TuplakEdit, form.PitoEdit, form.PozadiEdit,
-                form.VodnakEdit, form.BumbalEdit, form.btnNahrat};
+        return {form.LabelCesty, form.TuplakEdit, form.PitoEdit, form.PozadiEdit, form.VodnakEdit, form.BumbalEdit,
+            form.btnNahrat};
     }
     return {};
 }
@@ -181,8 +177,8 @@ private slots:
     {
         GameFixture fixture(1024, 768, "[Zvuk]\r\nHodnota=0\r\n");
         QVERIFY(!fixture.form().CheckBoxZvuk->Checked());
-        QCOMPARE(fixture.sounds.requests, (std::vector<SoundRequest>{{".\\snd\\music.wav", SND_ASYNC | SND_LOOP},
-                                                                      {"null", SND_ASYNC | SND_LOOP}}));
+        QCOMPARE(fixture.sounds.requests,
+            (std::vector<SoundRequest>{{".\\snd\\music.wav", SND_ASYNC | SND_LOOP}, {"null", SND_ASYNC | SND_LOOP}}));
     }
 
     // Runs before the test that quits: the application object keeps its

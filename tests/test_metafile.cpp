@@ -50,8 +50,9 @@ QByteArray dibHeader()
 
 QByteArray dibRows()
 {
-    return QByteArray("\xFF\x00\x00\xFF\xFF\xFF\0\0" // bottom row: blue, white, padding
-                      "\x00\x00\xFF\x00\xFF\x00\0\0", // top row: red, green
+    return QByteArray(
+        "\xFF\x00\x00\xFF\xFF\xFF\0\0"  // bottom row: blue, white, padding
+        "\x00\x00\xFF\x00\xFF\x00\0\0", // top row: red, green
         16);
 }
 
@@ -91,8 +92,14 @@ public:
     }
     Wmf& windowOrg(int x, int y) { return record(0x020B, {y, x}); }
     Wmf& windowExt(int x, int y) { return record(0x020C, {y, x}); }
-    Wmf& brush(int style, uint32_t colour, int hatch = 0) { return record(0x02FC, {style, int(colour & 0xFFFF), int(colour >> 16), hatch}); }
-    Wmf& pen(int style, int width, uint32_t colour) { return record(0x02FA, {style, width, 0, int(colour & 0xFFFF), int(colour >> 16)}); }
+    Wmf& brush(int style, uint32_t colour, int hatch = 0)
+    {
+        return record(0x02FC, {style, int(colour & 0xFFFF), int(colour >> 16), hatch});
+    }
+    Wmf& pen(int style, int width, uint32_t colour)
+    {
+        return record(0x02FA, {style, width, 0, int(colour & 0xFFFF), int(colour >> 16)});
+    }
     Wmf& select(int index) { return record(0x012D, {index}); }
     Wmf& remove(int index) { return record(0x01F0, {index}); }
     Wmf& rectangle(int l, int t, int r, int b) { return record(0x041B, {b, r, t, l}); }
@@ -169,7 +176,9 @@ private:
 class Emf {
 public:
     explicit Emf(int width = 120, int height = 120)
-        : frame_(0, 0, width * 2540 / 96, height * 2540 / 96), bounds_(0, 0, width - 1, height - 1) {}
+        : frame_(0, 0, width * 2540 / 96, height * 2540 / 96), bounds_(0, 0, width - 1, height - 1)
+    {
+    }
     Emf& frame(const QRect& hundredthsMm, const QRect& bounds)
     {
         frame_ = hundredthsMm;
@@ -191,7 +200,10 @@ public:
         ++count_;
         return *this;
     }
-    Emf& brush(int index, int style, uint32_t colour, int hatch = 0) { return record(39, {index, style, colour, hatch}); }
+    Emf& brush(int index, int style, uint32_t colour, int hatch = 0)
+    {
+        return record(39, {index, style, colour, hatch});
+    }
     Emf& pen(int index, int style, int width, uint32_t colour) { return record(38, {index, style, width, 0, colour}); }
     Emf& select(int64_t index) { return record(37, {index}); }
     Emf& noPen() { return select(0x80000008); }
@@ -249,7 +261,9 @@ public:
     Emf& stretchDib(int x, int y, int width, int height)
     {
         const QByteArray header = dibHeader();
-        return record(81, {0, 0, 0, 0, x, y, 0, 0, 2, 2, 80, header.size(), 80 + header.size(), dibRows().size(), 0, 0x00CC0020, width, height},
+        return record(81,
+            {0, 0, 0, 0, x, y, 0, 0, 2, 2, 80, header.size(), 80 + header.size(), dibRows().size(), 0, 0x00CC0020,
+                width, height},
             header + dibRows());
     }
 
@@ -314,7 +328,8 @@ class MetafileTest : public QObject {
     Q_OBJECT
 
 private:
-    static void addProbes(const char* name, const QByteArray& bytes, const QList<QPoint>& points, const QList<QRgb>& colours)
+    static void addProbes(
+        const char* name, const QByteArray& bytes, const QList<QPoint>& points, const QList<QRgb>& colours)
     {
         QTest::newRow(name) << bytes << points << colours;
     }
@@ -333,63 +348,155 @@ private slots:
         const QList<QRgb> dibColours{red, green, blue, white, 0, 0};
 
         addProbes("wmf rectangle with a red brush",
-            Wmf::placeable(100, 100).pen(NullPen, 0, 0).select(0).brush(0, Red).select(1).rectangle(10, 10, 60, 40).bytes(),
+            Wmf::placeable(100, 100)
+                .pen(NullPen, 0, 0)
+                .select(0)
+                .brush(0, Red)
+                .select(1)
+                .rectangle(10, 10, 60, 40)
+                .bytes(),
             {{30, 20}, {5, 5}, {80, 80}}, {red, 0, 0});
-        addProbes("wmf ellipse", Wmf::placeable(100, 100).pen(NullPen, 0, 0).select(0).brush(0, Green).select(1).ellipse(10, 10, 90, 90).bytes(),
+        addProbes("wmf ellipse",
+            Wmf::placeable(100, 100)
+                .pen(NullPen, 0, 0)
+                .select(0)
+                .brush(0, Green)
+                .select(1)
+                .ellipse(10, 10, 90, 90)
+                .bytes(),
             {{50, 50}, {13, 13}, {86, 86}}, {green, 0, 0});
         addProbes("wmf line", Wmf::placeable(100, 100).pen(0, 3, Black).select(0).moveTo(10, 50).lineTo(90, 50).bytes(),
             {{50, 50}, {50, 40}, {5, 50}}, {black, 0, 0});
         addProbes("wmf polygon",
-            Wmf::placeable(100, 100).pen(NullPen, 0, 0).select(0).brush(0, Blue).select(1).polygon({{10, 10}, {90, 10}, {10, 90}}).bytes(),
+            Wmf::placeable(100, 100)
+                .pen(NullPen, 0, 0)
+                .select(0)
+                .brush(0, Blue)
+                .select(1)
+                .polygon({{10, 10}, {90, 10}, {10, 90}})
+                .bytes(),
             {{20, 20}, {80, 80}}, {blue, 0});
-        addProbes("wmf embedded bitmap, stretched", Wmf::placeable(100, 100).stretchDib(20, 20, 40, 40).bytes(), quadrants, dibColours);
+        addProbes("wmf embedded bitmap, stretched", Wmf::placeable(100, 100).stretchDib(20, 20, 40, 40).bytes(),
+            quadrants, dibColours);
         addProbes("wmf window mapped onto the picture",
-            Wmf::placeable(100, 100).windowOrg(1000, 1000).windowExt(1000, 1000).pen(NullPen, 0, 0).select(0).brush(0, Red).select(1)
-                .rectangle(1100, 1100, 1500, 1500).bytes(),
+            Wmf::placeable(100, 100)
+                .windowOrg(1000, 1000)
+                .windowExt(1000, 1000)
+                .pen(NullPen, 0, 0)
+                .select(0)
+                .brush(0, Red)
+                .select(1)
+                .rectangle(1100, 1100, 1500, 1500)
+                .bytes(),
             {{30, 30}, {60, 60}, {5, 5}}, {red, 0, 0});
         addProbes("wmf restored state",
-            Wmf::placeable(100, 100).brush(0, Red).brush(0, Blue).pen(NullPen, 0, 0).select(2).select(1).save().select(0)
-                .rectangle(0, 0, 50, 50).restore(-1).rectangle(50, 50, 100, 100).bytes(),
+            Wmf::placeable(100, 100)
+                .brush(0, Red)
+                .brush(0, Blue)
+                .pen(NullPen, 0, 0)
+                .select(2)
+                .select(1)
+                .save()
+                .select(0)
+                .rectangle(0, 0, 50, 50)
+                .restore(-1)
+                .rectangle(50, 50, 100, 100)
+                .bytes(),
             {{25, 25}, {75, 75}}, {red, blue});
         addProbes("wmf freed object slot reused",
-            Wmf::placeable(100, 100).brush(0, Red).brush(0, Green).remove(0).brush(0, Blue).pen(NullPen, 0, 0).select(2).select(0)
-                .rectangle(0, 0, 100, 100).bytes(),
+            Wmf::placeable(100, 100)
+                .brush(0, Red)
+                .brush(0, Green)
+                .remove(0)
+                .brush(0, Blue)
+                .pen(NullPen, 0, 0)
+                .select(2)
+                .select(0)
+                .rectangle(0, 0, 100, 100)
+                .bytes(),
             {{50, 50}}, {blue});
         addProbes("wmf clipping rectangle",
-            Wmf::placeable(100, 100).pen(NullPen, 0, 0).select(0).brush(0, Red).select(1).clip(0, 0, 50, 100).rectangle(0, 0, 100, 100).bytes(),
+            Wmf::placeable(100, 100)
+                .pen(NullPen, 0, 0)
+                .select(0)
+                .brush(0, Red)
+                .select(1)
+                .clip(0, 0, 50, 100)
+                .rectangle(0, 0, 100, 100)
+                .bytes(),
             {{25, 50}, {75, 50}}, {red, 0});
         addProbes("wmf bitmap clipped by a rectangle with a hole, after clipped text",
-            Wmf::placeable(100, 100).bkMode(1).clippedText(10, 10, QRect(0, 0, 50, 50), "Ab").textOut(10, 60, "cd").clip(20, 20, 80, 80)
-                .exclude(40, 40, 60, 60).stretchDib(0, 0, 100, 100).bytes(),
+            Wmf::placeable(100, 100)
+                .bkMode(1)
+                .clippedText(10, 10, QRect(0, 0, 50, 50), "Ab")
+                .textOut(10, 60, "cd")
+                .clip(20, 20, 80, 80)
+                .exclude(40, 40, 60, 60)
+                .stretchDib(0, 0, 100, 100)
+                .bytes(),
             {{30, 30}, {70, 70}, {50, 50}, {5, 90}, {90, 5}}, {red, white, 0, 0, 0});
         addProbes("wmf unknown record skipped",
-            Wmf::placeable(100, 100).record(0x0999, {1, 2, 3}).pen(NullPen, 0, 0).select(0).brush(0, Red).select(1)
-                .rectangle(10, 10, 60, 40).bytes(),
+            Wmf::placeable(100, 100)
+                .record(0x0999, {1, 2, 3})
+                .pen(NullPen, 0, 0)
+                .select(0)
+                .brush(0, Red)
+                .select(1)
+                .rectangle(10, 10, 60, 40)
+                .bytes(),
             {{30, 20}}, {red});
 
-        addProbes("emf rectangle with a red brush", Emf().brush(1, 0, Red).select(1).noPen().rectangle(10, 10, 60, 40).bytes(),
-            {{30, 20}, {5, 5}, {100, 100}}, {red, 0, 0});
+        addProbes("emf rectangle with a red brush",
+            Emf().brush(1, 0, Red).select(1).noPen().rectangle(10, 10, 60, 40).bytes(), {{30, 20}, {5, 5}, {100, 100}},
+            {red, 0, 0});
         addProbes("emf ellipse", Emf().brush(1, 0, Green).select(1).noPen().ellipse(10, 10, 110, 110).bytes(),
             {{60, 60}, {14, 14}, {106, 106}}, {green, 0, 0});
         addProbes("emf line", Emf().pen(1, 0, 3, Black).select(1).moveTo(10, 60).lineTo(110, 60).bytes(),
             {{60, 60}, {60, 50}, {5, 60}}, {black, 0, 0});
         addProbes("emf embedded bitmap, stretched", Emf().stretchDib(20, 20, 40, 40).bytes(), quadrants, dibColours);
         addProbes("emf filled path",
-            Emf().brush(1, 0, Red).select(1).noPen().record(59, {}).polygon16({{10, 10}, {110, 10}, {10, 110}}).record(60, {}).record(62, {0, 0, 0, 0})
+            Emf()
+                .brush(1, 0, Red)
+                .select(1)
+                .noPen()
+                .record(59, {})
+                .polygon16({{10, 10}, {110, 10}, {10, 110}})
+                .record(60, {})
+                .record(62, {0, 0, 0, 0})
                 .bytes(),
             {{20, 20}, {100, 100}}, {red, 0});
         addProbes("emf window and viewport",
-            Emf().mapMode(8).windowExt(1000, 1000).viewportExt(120, 120).brush(1, 0, Red).select(1).noPen().rectangle(0, 0, 500, 500).bytes(),
+            Emf()
+                .mapMode(8)
+                .windowExt(1000, 1000)
+                .viewportExt(120, 120)
+                .brush(1, 0, Red)
+                .select(1)
+                .noPen()
+                .rectangle(0, 0, 500, 500)
+                .bytes(),
             {{30, 30}, {90, 90}}, {red, 0});
-        addProbes("emf world transform", Emf().world(2, 2, 10, 10).brush(1, 0, Red).select(1).noPen().rectangle(0, 0, 20, 20).bytes(),
+        addProbes("emf world transform",
+            Emf().world(2, 2, 10, 10).brush(1, 0, Red).select(1).noPen().rectangle(0, 0, 20, 20).bytes(),
             {{40, 40}, {60, 60}, {5, 5}}, {red, 0, 0});
         addProbes("emf restored state",
-            Emf().brush(1, 0, Red).brush(2, 0, Blue).noPen().select(2).save().select(1).rectangle(0, 0, 60, 60).restore(-1)
-                .rectangle(60, 60, 120, 120).bytes(),
+            Emf()
+                .brush(1, 0, Red)
+                .brush(2, 0, Blue)
+                .noPen()
+                .select(2)
+                .save()
+                .select(1)
+                .rectangle(0, 0, 60, 60)
+                .restore(-1)
+                .rectangle(60, 60, 120, 120)
+                .bytes(),
             {{30, 30}, {90, 90}}, {red, blue});
-        addProbes("emf clipping rectangle", Emf().brush(1, 0, Red).select(1).noPen().clip(0, 0, 60, 120).rectangle(0, 0, 120, 120).bytes(),
+        addProbes("emf clipping rectangle",
+            Emf().brush(1, 0, Red).select(1).noPen().clip(0, 0, 60, 120).rectangle(0, 0, 120, 120).bytes(),
             {{30, 60}, {90, 60}}, {red, 0});
-        addProbes("emf unknown record skipped", Emf().record(200, {1, 2, 3}).brush(1, 0, Red).select(1).noPen().rectangle(10, 10, 60, 40).bytes(),
+        addProbes("emf unknown record skipped",
+            Emf().record(200, {1, 2, 3}).brush(1, 0, Red).select(1).noPen().rectangle(10, 10, 60, 40).bytes(),
             {{30, 20}}, {red});
     }
 
@@ -401,7 +508,8 @@ private slots:
         const QImage image = RenderMetafile(metafile);
         for (qsizetype i = 0; i < points.size(); ++i) {
             const QRgb pixel = image.pixel(points[i]);
-            const QString where = QString("(%1, %2): %3").arg(points[i].x()).arg(points[i].y()).arg(pixel, 8, 16, QChar('0'));
+            const QString where
+                = QString("(%1, %2): %3").arg(points[i].x()).arg(points[i].y()).arg(pixel, 8, 16, QChar('0'));
             if (colours[i] == 0)
                 QVERIFY2(qAlpha(pixel) == 0, qPrintable(where));
             else
@@ -416,16 +524,29 @@ private slots:
     {
         QTest::addColumn<QByteArray>("metafile");
         QTest::addColumn<QRect>("area");
-        QTest::newRow("wmf, top left") << Wmf::placeable(100, 100).bkMode(1).textColour(Red).font(-30, "Arial").select(0)
-                                              .textOut(10, 10, "HH").bytes()
+        QTest::newRow("wmf, top left") << Wmf::placeable(100, 100)
+                                              .bkMode(1)
+                                              .textColour(Red)
+                                              .font(-30, "Arial")
+                                              .select(0)
+                                              .textOut(10, 10, "HH")
+                                              .bytes()
                                        << QRect(9, 9, 100, 40);
-        QTest::newRow("wmf, baseline") << Wmf::placeable(100, 100).bkMode(1).textColour(Red).font(-30, "Arial").select(0)
-                                              .textAlign(24).textOut(10, 80, "HH").bytes()
+        QTest::newRow("wmf, baseline") << Wmf::placeable(100, 100)
+                                              .bkMode(1)
+                                              .textColour(Red)
+                                              .font(-30, "Arial")
+                                              .select(0)
+                                              .textAlign(24)
+                                              .textOut(10, 80, "HH")
+                                              .bytes()
                                        << QRect(9, 45, 100, 36);
-        QTest::newRow("emf, top left") << Emf().bkMode(1).textColour(Red).font(1, -30, "Arial").select(1).text(10, 10, "HH").bytes()
-                                       << QRect(9, 9, 100, 40);
-        QTest::newRow("emf, baseline") << Emf().bkMode(1).textColour(Red).font(1, -30, "Arial").select(1).textAlign(24).text(10, 80, "HH").bytes()
-                                       << QRect(9, 45, 100, 36);
+        QTest::newRow("emf, top left")
+            << Emf().bkMode(1).textColour(Red).font(1, -30, "Arial").select(1).text(10, 10, "HH").bytes()
+            << QRect(9, 9, 100, 40);
+        QTest::newRow("emf, baseline")
+            << Emf().bkMode(1).textColour(Red).font(1, -30, "Arial").select(1).textAlign(24).text(10, 80, "HH").bytes()
+            << QRect(9, 45, 100, 36);
     }
 
     void textIsDrawnWhereItsAlignmentPutsIt()
@@ -457,7 +578,9 @@ private slots:
     {
         QFETCH(int, charset);
         QFETCH(QString, text);
-        const QByteArray bytes("Vodn\xEDk \xC8" "esk\xFD");
+        const QByteArray bytes(
+            "Vodn\xEDk \xC8"
+            "esk\xFD");
         QCOMPARE(DecodeAnsiText(bytes.constData(), static_cast<size_t>(bytes.size()), charset), text);
     }
 
@@ -473,8 +596,15 @@ private slots:
     {
         QFETCH(int, bkMode);
         QFETCH(bool, gapsFilled);
-        const QImage image = RenderMetafile(Wmf::placeable(64, 64).bkMode(bkMode).bkColour(Yellow).pen(NullPen, 0, 0).select(0)
-                                                .brush(Hatched, Black, Cross).select(1).rectangle(0, 0, 64, 64).bytes());
+        const QImage image = RenderMetafile(Wmf::placeable(64, 64)
+                                                .bkMode(bkMode)
+                                                .bkColour(Yellow)
+                                                .pen(NullPen, 0, 0)
+                                                .select(0)
+                                                .brush(Hatched, Black, Cross)
+                                                .select(1)
+                                                .rectangle(0, 0, 64, 64)
+                                                .bytes());
         int lines = 0, yellow = 0, clear = 0;
         for (int y = 8; y < 56; ++y) {
             for (int x = 8; x < 56; ++x) {
@@ -498,7 +628,8 @@ private slots:
         QTest::newRow("wmf without the placeable header: its window")
             << Wmf::bare().windowOrg(-50, -50).windowExt(200, 100).rectangle(0, 0, 10, 10).bytes() << QSize(200, 100);
         QTest::newRow("emf frame") << Emf(240, 120).bytes() << QSize(240, 120);
-        QTest::newRow("emf without a frame: its bounds") << Emf().frame(QRect(), QRect(0, 0, 50, 30)).bytes() << QSize(50, 30);
+        QTest::newRow("emf without a frame: its bounds")
+            << Emf().frame(QRect(), QRect(0, 0, 50, 30)).bytes() << QSize(50, 30);
     }
 
     void thePictureHasTheSizeItsHeaderGives()
@@ -514,11 +645,24 @@ private slots:
     void aHugePictureIsScaledDownToTheLimits_data()
     {
         QTest::addColumn<QByteArray>("metafile");
-        QTest::newRow("wmf window") << Wmf::bare().windowExt(32000, 16000).pen(NullPen, 0, 0).select(0).brush(0, Red).select(1)
-                                           .rectangle(0, 0, 32000, 16000).bytes();
-        QTest::newRow("emf frame") << Emf().frame(QRect(0, 0, 200000000, 100000000), QRect(0, 0, 1, 1))
-                                          .mapMode(8).windowExt(2, 1).viewportExt(7559055, 3779527)
-                                          .brush(1, 0, Red).select(1).noPen().rectangle(0, 0, 2, 1).bytes();
+        QTest::newRow("wmf window") << Wmf::bare()
+                                           .windowExt(32000, 16000)
+                                           .pen(NullPen, 0, 0)
+                                           .select(0)
+                                           .brush(0, Red)
+                                           .select(1)
+                                           .rectangle(0, 0, 32000, 16000)
+                                           .bytes();
+        QTest::newRow("emf frame") << Emf()
+                                          .frame(QRect(0, 0, 200000000, 100000000), QRect(0, 0, 1, 1))
+                                          .mapMode(8)
+                                          .windowExt(2, 1)
+                                          .viewportExt(7559055, 3779527)
+                                          .brush(1, 0, Red)
+                                          .select(1)
+                                          .noPen()
+                                          .rectangle(0, 0, 2, 1)
+                                          .bytes();
     }
 
     void aHugePictureIsScaledDownToTheLimits()
@@ -529,7 +673,8 @@ private slots:
         const QImage image = RenderMetafile(metafile);
         QVERIFY(image.width() <= MaxPictureSide && image.height() <= MaxPictureSide);
         QVERIFY(static_cast<long long>(image.width()) * image.height() <= MaxMetafilePixels);
-        QVERIFY2(std::abs(image.width() - 2 * image.height()) <= 2, qPrintable(QString("%1x%2").arg(image.width()).arg(image.height())));
+        QVERIFY2(std::abs(image.width() - 2 * image.height()) <= 2,
+            qPrintable(QString("%1x%2").arg(image.width()).arg(image.height())));
         QVERIFY(image.width() > 1000);
         QCOMPARE(image.pixel(image.width() / 2, image.height() / 2), qRgb(255, 0, 0));
         QCOMPARE(image.pixel(image.width() - 2, image.height() - 2), qRgb(255, 0, 0));
@@ -540,8 +685,19 @@ private slots:
     // tall must be cut to the picture first, or it takes many seconds.
     void aClippingPathFarLargerThanThePictureIsCutToIt()
     {
-        const QByteArray emf = Emf().mapMode(8).windowExt(1, 1).viewportExt(200, 200).record(59, {}).ellipse(-250, -250, 250, 250)
-                                   .record(60, {}).record(67, {5}).brush(1, 0, Red).select(1).noPen().rectangle(0, 0, 1, 1).bytes();
+        const QByteArray emf = Emf()
+                                   .mapMode(8)
+                                   .windowExt(1, 1)
+                                   .viewportExt(200, 200)
+                                   .record(59, {})
+                                   .ellipse(-250, -250, 250, 250)
+                                   .record(60, {})
+                                   .record(67, {5})
+                                   .brush(1, 0, Red)
+                                   .select(1)
+                                   .noPen()
+                                   .rectangle(0, 0, 1, 1)
+                                   .bytes();
         QElapsedTimer timer;
         timer.start();
         const QImage image = RenderMetafile(emf);
@@ -576,9 +732,13 @@ private slots:
             add16(zigzag, static_cast<int>(seed >> 16) % 1000);
         }
         QTest::addColumn<QByteArray>("metafile");
-        QTest::newRow("outline 4 pixels wide") << Emf(1000, 1000).record(95, {2, 0, 0, 0, 0, 0x10000, 4, 0, Red, 0, 0}).select(2)
-                                                      .record(87, {0, 0, 0, 0, count}, zigzag).bytes();
-        QTest::newRow("filled polygon") << Emf(1000, 1000).brush(1, 0, Red).select(1).noPen().record(86, {0, 0, 0, 0, count}, zigzag).bytes();
+        QTest::newRow("outline 4 pixels wide") << Emf(1000, 1000)
+                                                      .record(95, {2, 0, 0, 0, 0, 0x10000, 4, 0, Red, 0, 0})
+                                                      .select(2)
+                                                      .record(87, {0, 0, 0, 0, count}, zigzag)
+                                                      .bytes();
+        QTest::newRow("filled polygon")
+            << Emf(1000, 1000).brush(1, 0, Red).select(1).noPen().record(86, {0, 0, 0, 0, count}, zigzag).bytes();
     }
 
     void aShapeOfTooManyLongEdgesIsSkippedQuickly()
@@ -600,9 +760,12 @@ private slots:
         QTest::newRow("wmf header cut short") << wmf.left(30);
         QTest::newRow("wmf record cut short") << wmf.left(wmf.size() - 10);
         QTest::newRow("wmf record of size zero") << Wmf::placeable(100, 100).bytes().left(40) + QByteArray(6, '\0');
-        QTest::newRow("wmf record longer than the file") << Wmf::placeable(100, 100).record(0x041B, {0, 0, 10, 10}).bytes().replace(40, 4, "\xFF\x00\x00\x00");
-        QTest::newRow("wmf polygon with more points than it holds") << Wmf::placeable(100, 100).record(0x0324, {100, 0, 0, 10, 10}).bytes();
-        QTest::newRow("wmf text longer than its record") << Wmf::placeable(100, 100).record(0x0521, {200, 0, 0}).bytes();
+        QTest::newRow("wmf record longer than the file")
+            << Wmf::placeable(100, 100).record(0x041B, {0, 0, 10, 10}).bytes().replace(40, 4, "\xFF\x00\x00\x00");
+        QTest::newRow("wmf polygon with more points than it holds")
+            << Wmf::placeable(100, 100).record(0x0324, {100, 0, 0, 10, 10}).bytes();
+        QTest::newRow("wmf text longer than its record")
+            << Wmf::placeable(100, 100).record(0x0521, {200, 0, 0}).bytes();
         QTest::newRow("wmf with no units per inch") << Wmf::placeable(100, 100, 0).bytes();
         QTest::newRow("wmf with an empty box") << Wmf::placeable(0, 100).bytes();
         QTest::newRow("wmf header of another version") << QByteArray(wmf).replace(26, 2, "\x00\x02");
@@ -613,10 +776,12 @@ private slots:
         QTest::newRow("emf record running past the end") << QByteArray(emf).replace(92, 4, "\x00\x01\x00\x00");
         QTest::newRow("emf record of size zero") << QByteArray(emf).replace(92, 4, QByteArray(4, '\0'));
         QTest::newRow("emf cut short") << emf.left(emf.size() - 23);
-        QTest::newRow("emf polyline with more points than it holds") << Emf().record(87, {0, 0, 10, 10, 1000000}, QByteArray(8, '\0')).bytes();
+        QTest::newRow("emf polyline with more points than it holds")
+            << Emf().record(87, {0, 0, 10, 10, 1000000}, QByteArray(8, '\0')).bytes();
         QTest::newRow("emf polypolygon whose counts overrun its points")
             << Emf().record(91, {0, 0, 10, 10, 2, 3, 2, 2}, QByteArray(12, '\0')).bytes();
-        QTest::newRow("emf text outside its record") << Emf().record(84, {0, 0, 0, 0, 1, 0, 0, 10, 10, 50, 76, 0, 0, 0, 0, 0, 0}).bytes();
+        QTest::newRow("emf text outside its record")
+            << Emf().record(84, {0, 0, 0, 0, 1, 0, 0, 10, 10, 50, 76, 0, 0, 0, 0, 0, 0}).bytes();
     }
 
     void aBrokenMetafileIsNotValid()
@@ -634,7 +799,7 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::newRow("drawing.wmf") << "wmf/drawing.wmf" << QPoint(74, 74) << true; // a red disc at (925, 925) of 1369
         QTest::newRow("drawing.emf") << "emf/drawing.emf" << QPoint(55, 55) << true; // a red disc in the middle
-        QTest::newRow("p0000016.wmf") << "wmf/p0000016.wmf" << QPoint() << true;       // a formula, black on nothing
+        QTest::newRow("p0000016.wmf") << "wmf/p0000016.wmf" << QPoint() << true;     // a formula, black on nothing
         QTest::newRow("bad header size") << "emf/bad_corrupted_2014-12-02-215338.emf" << QPoint() << false;
         QTest::newRow("bad point count") << "emf/bad_corrupted_2014-12-02-215425.emf" << QPoint() << false;
     }

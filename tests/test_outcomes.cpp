@@ -19,8 +19,8 @@ const SoundRequest Music{".\\snd\\music.wav", SND_ASYNC | SND_LOOP};
 
 String statusCaption(const String& difficulty, int body, int cas, int level)
 {
-    return "--- Vodnak 2 ---  Obtížnost: " + difficulty + " --- Body: " + IntToStr(body) + " --- čas: "
-        + IntToStr(cas) + " --- Level: " + IntToStr(level);
+    return "--- Vodnak 2 ---  Obtížnost: " + difficulty + " --- Body: " + IntToStr(body) + " --- čas: " + IntToStr(cas)
+        + " --- Level: " + IntToStr(level);
 }
 
 // The value of a key in a settings file's text, "" when missing.
@@ -52,7 +52,7 @@ void watchBoxes(GameFixture& game, std::vector<Snapshot>& seen)
     TForm1& f = game.form();
     game.dialogs.whileOpen = [&game, &f, &seen](const RecordingDialogs::Box& box) {
         seen.push_back({box.text, !f.Timer1->Enabled() && !f.Casovac->Enabled(), game.sounds.requests,
-                        f.imgMenu->Visible(), f.Vodnak->Visible()});
+            f.imgMenu->Visible(), f.Vodnak->Visible()});
     };
 }
 
@@ -77,28 +77,30 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<std::vector<ExpectedLine>>("lines");
-        QTest::newRow("win") << QByteArray::fromStdString(WinMessage()) << std::vector<ExpectedLine>{
-            {"            Bumbal: \"Vyhrál sem... ale to snad bylo jasné! ", 12, 1},
-            {"                            Vždyť ať je noc, či býlý den      ", 28, 6},
-            {"                              já jsem stále Mlhovar*.       ", 30, 7},
-            {"                            Mně víra v pivo nevyhasne!\"      ", 28, 6},
-            {"", 0, 0},
-            {" *(Mlhovar - nejlepší jsou v oboru, programátorských notorů!)", 1, 0},
-        };
-        QTest::newRow("loss") << QByteArray::fromStdString(LossMessage()) << std::vector<ExpectedLine>{
-            {" Vodnak: \"No tak vidíš Bumbale, ", 1, 1},
-            {"            chlastači maj namále! ", 12, 1},
-            {"          Pouze toho nechám být, ", 10, 1},
-            {"          kdo jen PITO bude pít!!! ", 10, 1},
-            {"", 0, 0},
-            {" Bumbal: \"Já mám pivas, vždyť to víš, ", 1, 1},
-            {"              no a to je piva skrýš! ", 14, 1},
-            {"              Z toho budu žíti jen, ", 14, 1},
-            {"          než ty kluci z Mlhovar, ", 10, 1},
-            {"                   neudělaj 3.díl. ", 19, 1},
-            {"           Pak nastane soudný den! ", 11, 1},
-            {"           Pak tě navždy pohřbí jíl... ", 11, 1},
-        };
+        QTest::newRow("win") << QByteArray::fromStdString(WinMessage())
+                             << std::vector<ExpectedLine>{
+                                    {"            Bumbal: \"Vyhrál sem... ale to snad bylo jasné! ", 12, 1},
+                                    {"                            Vždyť ať je noc, či býlý den      ", 28, 6},
+                                    {"                              já jsem stále Mlhovar*.       ", 30, 7},
+                                    {"                            Mně víra v pivo nevyhasne!\"      ", 28, 6},
+                                    {"", 0, 0},
+                                    {" *(Mlhovar - nejlepší jsou v oboru, programátorských notorů!)", 1, 0},
+                                };
+        QTest::newRow("loss") << QByteArray::fromStdString(LossMessage())
+                              << std::vector<ExpectedLine>{
+                                     {" Vodnak: \"No tak vidíš Bumbale, ", 1, 1},
+                                     {"            chlastači maj namále! ", 12, 1},
+                                     {"          Pouze toho nechám být, ", 10, 1},
+                                     {"          kdo jen PITO bude pít!!! ", 10, 1},
+                                     {"", 0, 0},
+                                     {" Bumbal: \"Já mám pivas, vždyť to víš, ", 1, 1},
+                                     {"              no a to je piva skrýš! ", 14, 1},
+                                     {"              Z toho budu žíti jen, ", 14, 1},
+                                     {"          než ty kluci z Mlhovar, ", 10, 1},
+                                     {"                   neudělaj 3.díl. ", 19, 1},
+                                     {"           Pak nastane soudný den! ", 11, 1},
+                                     {"           Pak tě navždy pohřbí jíl... ", 11, 1},
+                                 };
         QTest::newRow("draw") << QByteArray::fromStdString(DrawMessage())
                               << std::vector<ExpectedLine>{{"------------- Nerozhodně -------------", 0, 0}};
         QTest::newRow("bonus") << QByteArray::fromStdString(BonusMessage())
@@ -253,8 +255,8 @@ private slots:
         QCOMPARE(seen[0].text, BonusMessage());
         QVERIFY(seen[0].menuPicture && !seen[0].playField);
         QVERIFY(!f.imgMenu->Visible());
-        for (TControl* c : std::initializer_list<TControl*>{f.Vodnak, f.Bumbal, f.Pozadi, f.Tuplak, f.Pito1, f.Pito2,
-                                                            f.Pito3, f.Pito4, f.Pito5})
+        for (TControl* c : std::initializer_list<TControl*>{
+                 f.Vodnak, f.Bumbal, f.Pozadi, f.Tuplak, f.Pito1, f.Pito2, f.Pito3, f.Pito4, f.Pito5})
             QVERIFY2(!c->Visible(), c->Name().c_str());
         TImage* ends[] = {f.ImgKonec1, f.ImgKonec2, f.ImgKonec3, f.ImgKonec4, f.ImgKonec5};
         for (int i = 0; i < 5; ++i)

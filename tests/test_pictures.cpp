@@ -76,11 +76,12 @@ QByteArray writeJpeg(int width, int height, J_COLOR_SPACE space, const std::vect
         const std::vector<JSAMPLE>& colour = x < width / 2 ? left : right;
         row.insert(row.end(), colour.begin(), colour.end());
     }
-    return compressJpeg(width, height, space, static_cast<int>(left.size()), row, [progressive](jpeg_compress_struct& cinfo) {
-        jpeg_set_quality(&cinfo, 95, TRUE);
-        if (progressive)
-            jpeg_simple_progression(&cinfo);
-    });
+    return compressJpeg(
+        width, height, space, static_cast<int>(left.size()), row, [progressive](jpeg_compress_struct& cinfo) {
+            jpeg_set_quality(&cinfo, 95, TRUE);
+            if (progressive)
+                jpeg_simple_progression(&cinfo);
+        });
 }
 
 // A greyscale progressive JPEG of 1 + 2 * 63 scans: the DC, then each AC
@@ -119,7 +120,8 @@ QByteArray jpegDeclaring(int width, int height)
 bool near(QRgb actual, QRgb expected)
 {
     const int tolerance = 24;
-    return std::abs(qRed(actual) - qRed(expected)) <= tolerance && std::abs(qGreen(actual) - qGreen(expected)) <= tolerance
+    return std::abs(qRed(actual) - qRed(expected)) <= tolerance
+        && std::abs(qGreen(actual) - qGreen(expected)) <= tolerance
         && std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
 }
 
@@ -175,8 +177,8 @@ QByteArray writeIco(const QList<QPair<int, QRgb>>& entries)
 // A GIF89a with a global table of four colours and one image per frame, each
 // frame a string of colour indexes. Every pixel is one 3-bit code, with a clear
 // code after each pair so that the code size never grows.
-QByteArray writeGif(int width, int height, const QList<QRgb>& palette, const QList<QByteArray>& frames,
-    int transparentIndex = -1)
+QByteArray writeGif(
+    int width, int height, const QList<QRgb>& palette, const QList<QByteArray>& frames, int transparentIndex = -1)
 {
     QByteArray gif("GIF89a");
     addLe16(gif, width);
@@ -250,21 +252,23 @@ private:
         return path;
     }
 
-    static QString corpus()
-    {
-        return qEnvironmentVariable("CORPUS_DIR", "tests/data/corpus");
-    }
+    static QString corpus() { return qEnvironmentVariable("CORPUS_DIR", "tests/data/corpus"); }
 
 private slots:
     void anUnknownExtensionIsRefusedBeforeTheFileIsLookedFor_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
-        QTest::newRow("gif") << ".\\img\\Tuplak.gif" << "Unknown picture file extension (.gif)";
-        QTest::newRow("as written") << ".\\img\\foto.PNG" << "Unknown picture file extension (.PNG)";
-        QTest::newRow("none") << ".\\img\\obrazek" << "Unknown picture file extension (.)";
-        QTest::newRow("dot in a folder only") << ".\\img.old\\obrazek" << "Unknown picture file extension (.)";
-        QTest::newRow("ends in a dot") << ".\\img\\obrazek." << "Unknown picture file extension (.)";
+        QTest::newRow("gif") << ".\\img\\Tuplak.gif"
+                             << "Unknown picture file extension (.gif)";
+        QTest::newRow("as written") << ".\\img\\foto.PNG"
+                                    << "Unknown picture file extension (.PNG)";
+        QTest::newRow("none") << ".\\img\\obrazek"
+                              << "Unknown picture file extension (.)";
+        QTest::newRow("dot in a folder only") << ".\\img.old\\obrazek"
+                                              << "Unknown picture file extension (.)";
+        QTest::newRow("ends in a dot") << ".\\img\\obrazek."
+                                       << "Unknown picture file extension (.)";
     }
 
     void anUnknownExtensionIsRefusedBeforeTheFileIsLookedFor()
@@ -376,7 +380,8 @@ private slots:
     void anIconShowsItsLargestEntry_data()
     {
         QTest::addColumn<QByteArray>("ico");
-        QTest::newRow("largest last") << writeIco({{16, qRgb(255, 0, 0)}, {48, qRgb(0, 0, 255)}, {32, qRgb(255, 0, 0)}});
+        QTest::newRow("largest last") << writeIco(
+            {{16, qRgb(255, 0, 0)}, {48, qRgb(0, 0, 255)}, {32, qRgb(255, 0, 0)}});
         QTest::newRow("largest first") << writeIco({{48, qRgb(0, 0, 255)}, {16, qRgb(255, 0, 0)}});
     }
 
@@ -394,13 +399,15 @@ private slots:
         const qsizetype second = 6 + 2 * 16 + (40 + 16 * 16 * 4 + 4 * 16);
         ico[second + 4] = '\x01';
         ico[second + 5] = '\x41'; // 16641 wide
-        QCOMPARE(outcome([&] { return LoadPicture(put("velka.ico", ico).toStdString()); }), QString("Icon image is not valid"));
+        QCOMPARE(outcome([&] { return LoadPicture(put("velka.ico", ico).toStdString()); }),
+            QString("Icon image is not valid"));
     }
 
     void aGifKeepsItsTransparentPixelsTransparent()
     {
         const QString path = put("sprite.gif",
-            writeGif(2, 2, {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}, {QByteArray("\0\1\2\3", 4)}, 0));
+            writeGif(2, 2, {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)},
+                {QByteArray("\0\1\2\3", 4)}, 0));
         QImage image;
         QCOMPARE(LoadGifFirstFrame(path.toStdString(), image), GifLoad::Loaded);
         QCOMPARE(image.size(), QSize(2, 2));
@@ -438,10 +445,11 @@ private slots:
         QTest::newRow("missing") << "nic.gif" << QByteArray() << GifLoad::Missing;
         QTest::newRow("a JPEG") << "pito.gif" << redBlueJpeg() << GifLoad::Undecodable;
         QTest::newRow("empty") << "prazdny.gif" << QByteArray("") << GifLoad::Undecodable;
-        QTest::newRow("a screen but no image") << "bez.gif" << QByteArray("GIF89a\x02\x00\x02\x00\x00\x00\x00\x3B", 14)
-                                               << GifLoad::Undecodable;
+        QTest::newRow("a screen but no image")
+            << "bez.gif" << QByteArray("GIF89a\x02\x00\x02\x00\x00\x00\x00\x3B", 14) << GifLoad::Undecodable;
         QTest::newRow("an image too wide")
-            << "siroky.gif" << QByteArray("GIF89a\x02\x00\x02\x00\x00\x00\x00\x2C\x00\x00\x00\x00\x01\x41\x01\x00\x00\x02", 24)
+            << "siroky.gif"
+            << QByteArray("GIF89a\x02\x00\x02\x00\x00\x00\x00\x2C\x00\x00\x00\x00\x01\x41\x01\x00\x00\x02", 24)
             << GifLoad::Undecodable;
     }
 

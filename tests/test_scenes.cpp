@@ -76,53 +76,59 @@ private slots:
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<std::vector<ExpectedLine>>("lines");
-        QTest::newRow("level 1") << 1 << std::vector<ExpectedLine>{
-            {" Bumbal v poušti krutě pil, ", 1, 1},
-            {" tam hospoda je poslední   ", 1, 3},
-            {" -avšak, když se rozední,  ", 1, 2},
-            {"   on Vodnaka zahlédl!   ", 3, 3},
-            {"Tuplák patnáctky oklopil  ", 0, 2},
-            {"   a svého osla vyvedl,     ", 3, 5},
-            {"    pak nastal lítý boj... ", 4, 1},
-        };
-        QTest::newRow("level 2") << 2 << std::vector<ExpectedLine>{
-            {"    A po prvním vítězství   ", 4, 3},
-            {"     Vodnaka honil dál.   ", 5, 3},
-            {"    Strašnými sodomismy     ", 4, 5},
-            {"     nepřítele častoval!    ", 5, 4},
-            {"(např. Staneš se udušeným,  ", 0, 2},
-            {"   po orálu s oslem mým!)    ", 3, 4},
-        };
-        QTest::newRow("level 3") << 3 << std::vector<ExpectedLine>{
-            {"           Druhý boj byl také hladký.   ", 11, 3},
-            {" Bumbal: \"Cos tu čekal, nějaký spratky? ", 1, 1},
-            {"              Bojuj trochu jako muž!\"   ", 14, 3},
-            {" Vodnak: \"Neboj přituhovat bude už...\"", 1, 0},
-            {" Bumbal: \"Doprdele to je zima!           ", 1, 11},
-            {"          Když né ty, sklátí mě rýma.\"   ", 10, 3},
-        };
-        QTest::newRow("level 4") << 4 << std::vector<ExpectedLine>{
-            {" Bumbal: \"Všeobecně směrem tvým, ", 1, 1},
-            {"              já převelice bzdím! ", 14, 1},
-            {"      Teď zas mlha před tím mráz, ", 6, 1},
-            {"        zřím jen stěží svůj ocas...\"", 8, 0},
-        };
-        QTest::newRow("level 5") << 5 << std::vector<ExpectedLine>{
-            {"       Bumbal: \"Kam vedeš mě to zas?     ", 7, 5},
-            {"            Zář hvězd a Slunce jas!?\"     ", 12, 5},
-            {" Vodnak: \"Jen ty seš na té kráse kaz! ", 1, 1},
-            {"           Držíš se mě jak slizský plaz.  ", 11, 2},
-            {"           Ale teď už VEM TĚ ĎAS!\"       ", 11, 7},
-        };
-        QTest::newRow("level 6") << 6 << std::vector<ExpectedLine>{
-            {"      Vodnak: \"Dobrá!  ", 6, 2},
-            {" Nyní poznáš co znamená, ", 1, 1},
-            {"   zloba Pyje a zloba má!", 3, 0},
-            {" Tu smrtelníček nepřežije!\"", 1, 0},
-            {"   Bumbal: \"Smrtelníček? ", 3, 1},
-            {"       Vždyť co vypiju já, ", 7, 1},
-            {"   to celé lidstvo nevypije!\"", 3, 0},
-        };
+        QTest::newRow("level 1") << 1
+                                 << std::vector<ExpectedLine>{
+                                        {" Bumbal v poušti krutě pil, ", 1, 1},
+                                        {" tam hospoda je poslední   ", 1, 3},
+                                        {" -avšak, když se rozední,  ", 1, 2},
+                                        {"   on Vodnaka zahlédl!   ", 3, 3},
+                                        {"Tuplák patnáctky oklopil  ", 0, 2},
+                                        {"   a svého osla vyvedl,     ", 3, 5},
+                                        {"    pak nastal lítý boj... ", 4, 1},
+                                    };
+        QTest::newRow("level 2") << 2
+                                 << std::vector<ExpectedLine>{
+                                        {"    A po prvním vítězství   ", 4, 3},
+                                        {"     Vodnaka honil dál.   ", 5, 3},
+                                        {"    Strašnými sodomismy     ", 4, 5},
+                                        {"     nepřítele častoval!    ", 5, 4},
+                                        {"(např. Staneš se udušeným,  ", 0, 2},
+                                        {"   po orálu s oslem mým!)    ", 3, 4},
+                                    };
+        QTest::newRow("level 3") << 3
+                                 << std::vector<ExpectedLine>{
+                                        {"           Druhý boj byl také hladký.   ", 11, 3},
+                                        {" Bumbal: \"Cos tu čekal, nějaký spratky? ", 1, 1},
+                                        {"              Bojuj trochu jako muž!\"   ", 14, 3},
+                                        {" Vodnak: \"Neboj přituhovat bude už...\"", 1, 0},
+                                        {" Bumbal: \"Doprdele to je zima!           ", 1, 11},
+                                        {"          Když né ty, sklátí mě rýma.\"   ", 10, 3},
+                                    };
+        QTest::newRow("level 4") << 4
+                                 << std::vector<ExpectedLine>{
+                                        {" Bumbal: \"Všeobecně směrem tvým, ", 1, 1},
+                                        {"              já převelice bzdím! ", 14, 1},
+                                        {"      Teď zas mlha před tím mráz, ", 6, 1},
+                                        {"        zřím jen stěží svůj ocas...\"", 8, 0},
+                                    };
+        QTest::newRow("level 5") << 5
+                                 << std::vector<ExpectedLine>{
+                                        {"       Bumbal: \"Kam vedeš mě to zas?     ", 7, 5},
+                                        {"            Zář hvězd a Slunce jas!?\"     ", 12, 5},
+                                        {" Vodnak: \"Jen ty seš na té kráse kaz! ", 1, 1},
+                                        {"           Držíš se mě jak slizský plaz.  ", 11, 2},
+                                        {"           Ale teď už VEM TĚ ĎAS!\"       ", 11, 7},
+                                    };
+        QTest::newRow("level 6") << 6
+                                 << std::vector<ExpectedLine>{
+                                        {"      Vodnak: \"Dobrá!  ", 6, 2},
+                                        {" Nyní poznáš co znamená, ", 1, 1},
+                                        {"   zloba Pyje a zloba má!", 3, 0},
+                                        {" Tu smrtelníček nepřežije!\"", 1, 0},
+                                        {"   Bumbal: \"Smrtelníček? ", 3, 1},
+                                        {"       Vždyť co vypiju já, ", 7, 1},
+                                        {"   to celé lidstvo nevypije!\"", 3, 0},
+                                    };
     }
 
     void eachSceneTellsItsStoryByteForByte()
@@ -146,7 +152,8 @@ private slots:
         QTest::newRow("level 1, sound") << 1 << true << Requests{} << Requests{Stop, LevelSound};
         QTest::newRow("level 1, no sound") << 1 << false << Requests{} << Requests{Stop};
         for (int level = 2; level <= 6; ++level) {
-            QTest::addRow("level %d, sound", level) << level << true << Requests{Music} << Requests{Music, Stop, LevelSound};
+            QTest::addRow("level %d, sound", level)
+                << level << true << Requests{Music} << Requests{Music, Stop, LevelSound};
             QTest::addRow("level %d, no sound", level) << level << false << Requests{} << Requests{Stop};
         }
     }

@@ -98,24 +98,20 @@ private slots:
             << QStringList{"d1", "d2", "d3", "Velkej píč", "d4"};
         QTest::newRow("a score above every row becomes row 1")
             << t97753 << 10 << "rbtnNepic" << QStringList{"10", "9", "7", "7", "5"}
-            << QStringList{"Kája", "Adam", "Bara", "Cyril", "Dana"}
-            << QStringList{"Nepíč", "d1", "d2", "d3", "d4"};
+            << QStringList{"Kája", "Adam", "Bara", "Cyril", "Dana"} << QStringList{"Nepíč", "d1", "d2", "d3", "d4"};
         QTest::newRow("a score above only row 5 replaces it")
             << t97753 << 4 << "rbtnNorek" << QStringList{"9", "7", "7", "5", "4"}
-            << QStringList{"Adam", "Bara", "Cyril", "Dana", "Kája"}
-            << QStringList{"d1", "d2", "d3", "d4", "Norek"};
+            << QStringList{"Adam", "Bara", "Cyril", "Dana", "Kája"} << QStringList{"d1", "d2", "d3", "d4", "Norek"};
         QTest::newRow("with no difficulty checked the new row keeps the one it had")
             << t97753 << 8 << "" << QStringList{"9", "8", "7", "7", "5"}
-            << QStringList{"Adam", "Kája", "Bara", "Cyril", "Dana"}
-            << QStringList{"d1", "d2", "d2", "d3", "d4"};
+            << QStringList{"Adam", "Kája", "Bara", "Cyril", "Dana"} << QStringList{"d1", "d2", "d2", "d3", "d4"};
         QTest::newRow("a table out of order is not sorted")
             << QStringList{"2", "9", "9", "9", "9"} << 5 << "rbtnStredni" << QStringList{"5", "2", "9", "9", "9"}
             << QStringList{"Kája", "Adam", "Bara", "Cyril", "Dana"}
             << QStringList{"Středni píč", "d1", "d2", "d3", "d4"};
         QTest::newRow("a cell that is no number below the new row just moves down")
             << QStringList{"9", "7", "12a", "5", "3"} << 8 << "rbtnMalej" << QStringList{"9", "8", "7", "12a", "5"}
-            << QStringList{"Adam", "Kája", "Bara", "Cyril", "Dana"}
-            << QStringList{"d1", "Malej píč", "d2", "d3", "d4"};
+            << QStringList{"Adam", "Kája", "Bara", "Cyril", "Dana"} << QStringList{"d1", "Malej píč", "d2", "d3", "d4"};
     }
 
     void enterPutsTheWinnerInAtTheFirstLowerRow()
@@ -206,11 +202,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("Czech letters") << "ěščřžýáíéúůťďňĚŠČŘŽÝÁÍÉÚŮŤĎŇ" << "ěščřžýáíéúůťďňĚŠČŘŽÝÁÍÉÚŮŤĎŇ";
-        QTest::newRow("Polish and Hungarian letters, euro, quotes") << "łőű€„“" << "łőű€„“";
-        QTest::newRow("Cyrillic") << "PetrЖ" << "Petr";
-        QTest::newRow("Spanish ñ") << "Niño" << "Nio";
-        QTest::newRow("emoji") << "Pivo🍺!" << "Pivo!";
+        QTest::newRow("Czech letters") << "ěščřžýáíéúůťďňĚŠČŘŽÝÁÍÉÚŮŤĎŇ"
+                                       << "ěščřžýáíéúůťďňĚŠČŘŽÝÁÍÉÚŮŤĎŇ";
+        QTest::newRow("Polish and Hungarian letters, euro, quotes") << "łőű€„“"
+                                                                    << "łőű€„“";
+        QTest::newRow("Cyrillic") << "PetrЖ"
+                                  << "Petr";
+        QTest::newRow("Spanish ñ") << "Niño"
+                                   << "Nio";
+        QTest::newRow("emoji") << "Pivo🍺!"
+                               << "Pivo!";
     }
 
     void theNameBoxTakesOnlyWhatTheSettingsFileCanKeep()

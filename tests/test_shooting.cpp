@@ -64,7 +64,7 @@ private slots:
         game.clickAt(FieldV() + 75, f.Pito1->Top() + 12); // launch column: under the villain
         QCOMPARE(Body, 0);
 
-        Place(f.Pito1, 555, 100); // held at the arrival line
+        Place(f.Pito1, 555, 100);                     // held at the arrival line
         game.clickAt(FieldV() + 590, FieldT() + 110); // on the part under the hero
         QCOMPARE(Body, 0);
         game.clickAt(FieldV() + 570, FieldT() + 110); // on the part left of the hero

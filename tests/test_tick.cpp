@@ -11,8 +11,8 @@ const String Title = "--- Vodnak 2 ---";
 
 String statusCaption(const String& difficulty, int body, int cas, int level)
 {
-    return "--- Vodnak 2 ---  Obtížnost: " + difficulty + " --- Body: " + IntToStr(body) + " --- čas: "
-        + IntToStr(cas) + " --- Level: " + IntToStr(level);
+    return "--- Vodnak 2 ---  Obtížnost: " + difficulty + " --- Body: " + IntToStr(body) + " --- čas: " + IntToStr(cas)
+        + " --- Level: " + IntToStr(level);
 }
 
 std::vector<int> lefts(TForm1& f)
@@ -120,8 +120,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             Place(drinks[i], 200, 40 + 70 * i);
         const std::vector<int> before = lefts(f);
-        const std::vector<int> tops = {f.Pito1->Top(), f.Pito2->Top(), f.Pito3->Top(), f.Pito4->Top(),
-                                       f.Pito5->Top()};
+        const std::vector<int> tops = {f.Pito1->Top(), f.Pito2->Top(), f.Pito3->Top(), f.Pito4->Top(), f.Pito5->Top()};
 
         Tick(game);
 
@@ -213,7 +212,7 @@ private slots:
 
         Tick(game);
 
-        QCOMPARE(f.Caption(), Title); // the menu's title, not a game caption
+        QCOMPARE(f.Caption(), Title);             // the menu's title, not a game caption
         QCOMPARE(f.Pito1->Left(), FieldV() + 50); // where the menu put it
         QVERIFY(!f.Pito1->Visible());
         QCOMPARE(Cas, 20);

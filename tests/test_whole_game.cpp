@@ -78,8 +78,8 @@ private slots:
         QCOMPARE(VysledneBody, Body);
         QVERIFY(f.Tuplak->Left() > FieldV() + 300);
         QVERIFY(f.SkoreEdit->Visible()); // the fifth row holds 0
-        QCOMPARE(f.Caption(), "--- Vodnak 2 ---  Obtížnost: Malej píč --- Body: " + IntToStr(Body)
-                                  + " --- čas: 0 --- Level: 6");
+        QCOMPARE(f.Caption(),
+            "--- Vodnak 2 ---  Obtížnost: Malej píč --- Body: " + IntToStr(Body) + " --- čas: 0 --- Level: 6");
         QVERIFY(f.Pito5->Visible() && f.Vodnak->Visible());
 
         game.pressKey(Qt::Key_Escape);
@@ -88,8 +88,9 @@ private slots:
 
     void aQuickGameWonBelowTheTableGoesThroughTheBonusScreenBackToTheMenu()
     {
-        const String settings = "[NejlepsiSkore]\r\nPaty=100000\r\n[RychlaHra]\r\nHodnota=1\r\n"
-                                "[Obtiznosti]\r\nMalej=0\r\nNorek=1\r\n";
+        const String settings
+            = "[NejlepsiSkore]\r\nPaty=100000\r\n[RychlaHra]\r\nHodnota=1\r\n"
+              "[Obtiznosti]\r\nMalej=0\r\nNorek=1\r\n";
         GameFixture game(1024, 768, settings);
         TForm1& f = game.form();
         QVERIFY(f.CheckBoxRR->Checked() && f.rbtnNorek->Checked());

@@ -9,6 +9,6 @@
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const String& message) : std::runtime_error(message) {}
+    explicit Exception(const String& message) : std::runtime_error(message) { }
     String Message() const { return what(); }
 };

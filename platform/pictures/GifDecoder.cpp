@@ -85,13 +85,10 @@ GifLoad LoadGifFirstFrame(const String& gamePath, QImage& image)
 {
     std::string content;
     switch (ReadRegularFile(ResolvePath(gamePath), MaxPictureFileBytes, content)) {
-    case FileRead::Read:
-        break;
-    case FileRead::TooLarge:
-        return GifLoad::Undecodable;
+    case FileRead::Read: break;
+    case FileRead::TooLarge: return GifLoad::Undecodable;
     case FileRead::Missing:
-    case FileRead::Unreadable:
-        return GifLoad::Missing;
+    case FileRead::Unreadable: return GifLoad::Missing;
     }
     return DecodeGifFirstFrame(QByteArray(content.data(), static_cast<qsizetype>(content.size())), image);
 }

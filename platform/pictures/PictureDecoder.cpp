@@ -18,7 +18,6 @@
 
 namespace {
 
-
 unsigned u16(const QByteArray& b, qsizetype at)
 {
     return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8;
@@ -137,13 +136,10 @@ QImage LoadPicture(const String& gamePath)
 
     std::string content;
     switch (ReadRegularFile(ResolvePath(gamePath), MaxPictureFileBytes, content)) {
-    case FileRead::Read:
-        break;
-    case FileRead::TooLarge:
-        refuseTooLarge(kind);
+    case FileRead::Read: break;
+    case FileRead::TooLarge: refuseTooLarge(kind);
     case FileRead::Missing:
-    case FileRead::Unreadable:
-        throw Exception(Format("Cannot open file %s", gamePath));
+    case FileRead::Unreadable: throw Exception(Format("Cannot open file %s", gamePath));
     }
     return DecodePicture(QByteArray(content.data(), static_cast<qsizetype>(content.size())), kind);
 }

@@ -19,5 +19,11 @@ int Random(int range)
     return static_cast<int>((static_cast<uint64_t>(seed) * static_cast<uint32_t>(range)) >> 32);
 }
 
-uint32_t RandSeed() { return seed; }
-void SetRandSeed(uint32_t s) { seed = s; }
+uint32_t RandSeed()
+{
+    return seed;
+}
+void SetRandSeed(uint32_t s)
+{
+    seed = s;
+}

@@ -106,9 +106,12 @@ bool convert(const char* to, const char* from, const std::string& in, std::strin
         // Skip one whole UTF-8 sequence (or one stray byte) and put "?" in its place.
         size_t skip = 1;
         const unsigned char lead = static_cast<unsigned char>(*src);
-        if (lead >= 0xF0) skip = 4;
-        else if (lead >= 0xE0) skip = 3;
-        else if (lead >= 0xC0) skip = 2;
+        if (lead >= 0xF0)
+            skip = 4;
+        else if (lead >= 0xE0)
+            skip = 3;
+        else if (lead >= 0xC0)
+            skip = 2;
         skip = std::min(skip, srcLeft);
         src += skip;
         srcLeft -= skip;
@@ -158,9 +161,8 @@ bool FitsWin1250(const String& text)
 String CharToUtf8(char32_t character)
 {
     const unsigned char bytes[4] = {static_cast<unsigned char>(character & 0xFF),
-                                    static_cast<unsigned char>((character >> 8) & 0xFF),
-                                    static_cast<unsigned char>((character >> 16) & 0xFF),
-                                    static_cast<unsigned char>((character >> 24) & 0xFF)};
+        static_cast<unsigned char>((character >> 8) & 0xFF), static_cast<unsigned char>((character >> 16) & 0xFF),
+        static_cast<unsigned char>((character >> 24) & 0xFF)};
     String out;
     if (!convert("UTF-8", "UTF-32LE", std::string(reinterpret_cast<const char*>(bytes), 4), out, false))
         return {};

@@ -27,7 +27,7 @@ namespace {
 enum class LineKind { Other, Section, Key };
 
 struct Line {
-    std::string text;  // the bytes of the line, without CR/LF
+    std::string text; // the bytes of the line, without CR/LF
     LineKind kind = LineKind::Other;
     std::string name;  // section or key name, blanks trimmed
     std::string value; // key value, blanks trimmed, quotes still on
@@ -120,7 +120,7 @@ std::optional<SectionPlace> findSection(const std::vector<Line>& lines, std::str
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].kind != LineKind::Section || !sameName(lines[i].name, name))
             continue;
-        SectionPlace place {i, i + 1, i + 1};
+        SectionPlace place{i, i + 1, i + 1};
         for (; place.end < lines.size() && lines[place.end].kind != LineKind::Section; ++place.end) {
             if (lines[place.end].kind == LineKind::Key)
                 place.afterLastKey = place.end + 1;
@@ -201,7 +201,7 @@ String folderOf(const String& path)
 // the path itself when it is no link or names nothing yet.
 String linkTarget(const String& path)
 {
-    struct stat st {};
+    struct stat st { };
     char target[PATH_MAX];
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(path.c_str(), target))
         return target;
@@ -262,7 +262,7 @@ void removeLeftovers(const String& folder, const String& name)
 bool replaceFile(const String& linkOrPath, const std::string& content)
 {
     const String path = linkTarget(linkOrPath);
-    struct stat old {};
+    struct stat old { };
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && !mayReplace(path, old))
         return false;
@@ -299,8 +299,8 @@ void setKey(std::vector<Line>& lines, const String& section, const String& key, 
         if (const auto index = findKey(lines, *place, keyName))
             lines[*index] = classify(lines[*index].name + "=" + valueText);
         else
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place->afterLastKey),
-                         classify(keyName + "=" + valueText));
+            lines.insert(
+                lines.begin() + static_cast<std::ptrdiff_t>(place->afterLastKey), classify(keyName + "=" + valueText));
     } else {
         lines.push_back(classify("[" + sectionName + "]"));
         lines.push_back(classify(keyName + "=" + valueText));
@@ -334,15 +334,10 @@ TIniFile::Content& TIniFile::content() const
         content_ = std::make_unique<Content>();
         std::string bytes;
         switch (ReadRegularFile(fileName_, MaxSettingsFileBytes, bytes)) {
-        case FileRead::Read:
-            content_->lines = parse(bytes);
-            break;
-        case FileRead::Missing:
-            break;
+        case FileRead::Read: content_->lines = parse(bytes); break;
+        case FileRead::Missing: break;
         case FileRead::Unreadable:
-        case FileRead::TooLarge:
-            content_->readable = false;
-            break;
+        case FileRead::TooLarge: content_->readable = false; break;
         }
     }
     return *content_;

@@ -27,7 +27,7 @@ String homeFolder()
 
 bool isFolder(const String& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 

@@ -40,7 +40,8 @@ uint32_t RecordReader::u32(size_t at) const
 {
     const char* p = bytes(at, 4);
     return static_cast<uint32_t>(static_cast<uint8_t>(p[0])) | static_cast<uint32_t>(static_cast<uint8_t>(p[1])) << 8
-        | static_cast<uint32_t>(static_cast<uint8_t>(p[2])) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(p[3])) << 24;
+        | static_cast<uint32_t>(static_cast<uint8_t>(p[2])) << 16
+        | static_cast<uint32_t>(static_cast<uint8_t>(p[3])) << 24;
 }
 
 float RecordReader::f32(size_t at) const

@@ -147,8 +147,8 @@ QTransform MetafileCanvas::pageTransform() const
             sy = std::copysign(s, sy);
         }
     }
-    return QTransform(sx, 0, 0, sy, dc_.viewportOrg.x() - dc_.windowOrg.x() * sx,
-        dc_.viewportOrg.y() - dc_.windowOrg.y() * sy);
+    return QTransform(
+        sx, 0, 0, sy, dc_.viewportOrg.x() - dc_.windowOrg.x() * sx, dc_.viewportOrg.y() - dc_.windowOrg.y() * sy);
 }
 
 QTransform MetafileCanvas::toImage() const
@@ -265,11 +265,8 @@ QBrush MetafileCanvas::qBrush(const GdiBrush& gdi, const QTransform& t) const
 {
     QBrush brush;
     switch (gdi.style) {
-    case Gdi::BS_NULL:
-        return QBrush(Qt::NoBrush);
-    case Gdi::BS_HATCHED:
-        brush = QBrush(gdi.color, hatchStyle(gdi.hatch));
-        break;
+    case Gdi::BS_NULL: return QBrush(Qt::NoBrush);
+    case Gdi::BS_HATCHED: brush = QBrush(gdi.color, hatchStyle(gdi.hatch)); break;
     case Gdi::BS_PATTERN:
     case Gdi::BS_DIBPATTERN:
     case Gdi::BS_DIBPATTERNPT:
@@ -277,8 +274,7 @@ QBrush MetafileCanvas::qBrush(const GdiBrush& gdi, const QTransform& t) const
             return QBrush(Qt::gray);
         brush = QBrush(gdi.pattern);
         break;
-    default:
-        return QBrush(gdi.color);
+    default: return QBrush(gdi.color);
     }
     // GDI lays patterns out in device pixels, not in logical units.
     brush.setTransform(t.inverted());
@@ -383,8 +379,8 @@ void MetafileCanvas::ellipse(const QRectF& box)
 // centre mark the ends. Qt's angles run counter-clockwise on the screen, as
 // GDI's do by default, and name a point of the ellipse by its parameter, so a
 // ray's angle is converted with the ellipse's proportions.
-QPainterPath MetafileCanvas::arcPath(Gdi::ArcKind kind, const QRectF& box, QPointF start, QPointF end,
-    bool fromCurrent) const
+QPainterPath MetafileCanvas::arcPath(
+    Gdi::ArcKind kind, const QRectF& box, QPointF start, QPointF end, bool fromCurrent) const
 {
     QPainterPath path;
     const QRectF r = box.normalized();
@@ -538,8 +534,8 @@ void MetafileCanvas::fillRegion(const std::vector<QRectF>& rects, const GdiBrush
         fillWith(path, brush);
 }
 
-void MetafileCanvas::text(QPointF reference, const QString& text, unsigned options, const QRectF* box,
-    const std::vector<double>& dx)
+void MetafileCanvas::text(
+    QPointF reference, const QString& text, unsigned options, const QRectF* box, const std::vector<double>& dx)
 {
     if (!prepare())
         return;

@@ -18,7 +18,16 @@
 
 // The GDI values that the records carry.
 namespace Gdi {
-enum MapMode { MM_TEXT = 1, MM_LOMETRIC, MM_HIMETRIC, MM_LOENGLISH, MM_HIENGLISH, MM_TWIPS, MM_ISOTROPIC, MM_ANISOTROPIC };
+enum MapMode {
+    MM_TEXT = 1,
+    MM_LOMETRIC,
+    MM_HIMETRIC,
+    MM_LOENGLISH,
+    MM_HIENGLISH,
+    MM_TWIPS,
+    MM_ISOTROPIC,
+    MM_ANISOTROPIC
+};
 enum BkMode { TRANSPARENT = 1, OPAQUE = 2 };
 enum PolyFillMode { ALTERNATE = 1, WINDING = 2 };
 enum PenStyle { PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL, PS_INSIDEFRAME };
@@ -46,7 +55,7 @@ constexpr uint32_t NOTSRCCOPY = 0x00330008;
 // raises "Metafile is not valid".
 class RecordReader {
 public:
-    RecordReader(const char* data, size_t size) : data_(data), size_(size) {}
+    RecordReader(const char* data, size_t size) : data_(data), size_(size) { }
     size_t size() const { return size_; }
     bool has(size_t at, size_t count) const { return at <= size_ && count <= size_ - at; }
     uint8_t u8(size_t at) const;
@@ -105,7 +114,7 @@ struct GdiBrush {
 };
 
 struct GdiFont {
-    double height = 0; // logical units; negative: character height, positive: cell height
+    double height = 0;  // logical units; negative: character height, positive: cell height
     int escapement = 0; // tenths of a degree, counter-clockwise
     int weight = 400;
     bool italic = false;
@@ -183,8 +192,8 @@ public:
     void fillRegion(const std::vector<QRectF>& rects, const GdiBrush& brush);
 
     // dx: the advance of each character, logical units, or empty.
-    void text(QPointF reference, const QString& text, unsigned options, const QRectF* box,
-        const std::vector<double>& dx);
+    void text(
+        QPointF reference, const QString& text, unsigned options, const QRectF* box, const std::vector<double>& dx);
     // source is in the image's pixels, top row first; a negative width or
     // height, or a destination mirrored by the mapping, mirrors the picture.
     void bitmap(const QRectF& destination, const QImage& image, QRectF source, uint32_t rop);

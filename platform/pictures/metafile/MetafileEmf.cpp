@@ -179,7 +179,7 @@ QTransform xformAt(const RecordReader& r, size_t at)
 
 class EmfPlayer {
 public:
-    explicit EmfPlayer(MetafileCanvas& canvas) : canvas_(canvas) {}
+    explicit EmfPlayer(MetafileCanvas& canvas) : canvas_(canvas) { }
     void play(uint32_t type, const RecordReader& r);
 
 private:
@@ -249,7 +249,8 @@ void EmfPlayer::text(const RecordReader& r, bool wide)
     if (wide) {
         const char* chars = r.bytes(stringAt, count * size_t(2));
         for (uint32_t i = 0; i < count; ++i)
-            text += QChar(static_cast<char16_t>(static_cast<uint8_t>(chars[2 * i]) | static_cast<uint8_t>(chars[2 * i + 1]) << 8));
+            text += QChar(static_cast<char16_t>(
+                static_cast<uint8_t>(chars[2 * i]) | static_cast<uint8_t>(chars[2 * i + 1]) << 8));
     } else {
         text = DecodeAnsiText(r.bytes(stringAt, count), count, canvas_.dc().font.charset);
     }
@@ -287,24 +288,16 @@ void EmfPlayer::play(uint32_t type, const RecordReader& r)
     case EMR_POLYGON:
     case EMR_POLYLINE:
     case EMR_POLYBEZIERTO:
-    case EMR_POLYLINETO:
-        drawPoints(type, pointsAt(r, 28, r.u32(24), false));
-        break;
+    case EMR_POLYLINETO: drawPoints(type, pointsAt(r, 28, r.u32(24), false)); break;
     case EMR_POLYBEZIER16:
     case EMR_POLYGON16:
     case EMR_POLYLINE16:
     case EMR_POLYBEZIERTO16:
-    case EMR_POLYLINETO16:
-        drawPoints(type, pointsAt(r, 28, r.u32(24), true));
-        break;
+    case EMR_POLYLINETO16: drawPoints(type, pointsAt(r, 28, r.u32(24), true)); break;
     case EMR_POLYPOLYLINE:
-    case EMR_POLYPOLYLINE16:
-        canvas_.polyPolyline(polygonsAt(r, type == EMR_POLYPOLYLINE16));
-        break;
+    case EMR_POLYPOLYLINE16: canvas_.polyPolyline(polygonsAt(r, type == EMR_POLYPOLYLINE16)); break;
     case EMR_POLYPOLYGON:
-    case EMR_POLYPOLYGON16:
-        canvas_.polyPolygon(polygonsAt(r, type == EMR_POLYPOLYGON16));
-        break;
+    case EMR_POLYPOLYGON16: canvas_.polyPolygon(polygonsAt(r, type == EMR_POLYPOLYGON16)); break;
     case EMR_POLYDRAW:
     case EMR_POLYDRAW16: {
         const uint32_t count = r.u32(24);
@@ -432,9 +425,7 @@ void EmfPlayer::play(uint32_t type, const RecordReader& r)
     case EMR_STROKEPATH: canvas_.strokePath(); break;
     case EMR_ABORTPATH: canvas_.abortPath(); break;
     case EMR_SELECTCLIPPATH: canvas_.selectClipPath(static_cast<int>(r.u32(8))); break;
-    case EMR_EXTSELECTCLIPRGN:
-        canvas_.selectClipRegion(regionAt(r, 16, r.u32(8)), static_cast<int>(r.u32(12)));
-        break;
+    case EMR_EXTSELECTCLIPRGN: canvas_.selectClipRegion(regionAt(r, 16, r.u32(8)), static_cast<int>(r.u32(12))); break;
     case EMR_FILLRGN: {
         const auto found = objects_.find(r.u32(28));
         if (found != objects_.end() && found->second.kind == GdiObject::Brush)

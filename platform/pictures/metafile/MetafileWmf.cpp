@@ -92,7 +92,7 @@ QPolygonF pointsAt(const RecordReader& r, size_t at, size_t count)
 
 class WmfPlayer {
 public:
-    WmfPlayer(MetafileCanvas& canvas, size_t tableSize) : canvas_(canvas), tableSize_(tableSize) {}
+    WmfPlayer(MetafileCanvas& canvas, size_t tableSize) : canvas_(canvas), tableSize_(tableSize) { }
     void play(uint16_t function, const RecordReader& r);
 
 private:
@@ -188,7 +188,8 @@ void WmfPlayer::extTextOut(const RecordReader& r)
         for (size_t i = 0; i < count; ++i)
             dx.push_back(r.i16(at + 2 * i));
     }
-    canvas_.text(reference, DecodeAnsiText(text, count, canvas_.dc().font.charset), options, hasBox ? &box : nullptr, dx);
+    canvas_.text(
+        reference, DecodeAnsiText(text, count, canvas_.dc().font.charset), options, hasBox ? &box : nullptr, dx);
 }
 
 void WmfPlayer::play(uint16_t function, const RecordReader& r)
@@ -249,7 +250,9 @@ void WmfPlayer::play(uint16_t function, const RecordReader& r)
     case META_EXCLUDECLIPRECT: canvas_.excludeClip(rectAt(r, 6)); break;
     case META_INTERSECTCLIPRECT: canvas_.intersectClip(rectAt(r, 6)); break;
     case META_OFFSETCLIPRGN: canvas_.offsetClip(pointAt(r, 6)); break;
-    case META_SELECTCLIPREGION: canvas_.selectClipRegion({}, Gdi::RGN_COPY); break; // regions are not kept: clip nothing
+    case META_SELECTCLIPREGION:
+        canvas_.selectClipRegion({}, Gdi::RGN_COPY);
+        break; // regions are not kept: clip nothing
     case META_SELECTOBJECT: select(r.u16(6)); break;
     case META_DELETEOBJECT:
         if (r.u16(6) < table_.size())
@@ -317,9 +320,7 @@ void WmfPlayer::play(uint16_t function, const RecordReader& r)
     case META_BITBLT:
     case META_STRETCHBLT:
     case META_DIBBITBLT:
-    case META_DIBSTRETCHBLT:
-        blit(r, function);
-        break;
+    case META_DIBSTRETCHBLT: blit(r, function); break;
     case META_STRETCHDIB: {
         QRectF source(pointAt(r, 16), QSizeF(r.i16(14), r.i16(12)));
         const QRectF destination(pointAt(r, 24), QSizeF(r.i16(22), r.i16(20)));

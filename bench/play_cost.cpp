@@ -22,6 +22,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QScreen>
@@ -97,9 +98,11 @@ std::array<int, 10> drinkPlaces()
     return places;
 }
 
-Row play(QApplication& app, PaintCounter& counter, double zoom, double seconds)
+Row play(PaintCounter& counter, double zoom, double seconds)
 {
+    // The same field at both zooms: the window manager may have changed the size.
     Form1->SetZoom(zoom);
+    Form1->SetClientSize(1024, 768);
     Form1->CheckBoxRR->SetChecked(true);
     Form1->btnPrvni->Click();
     Row row;
@@ -122,8 +125,10 @@ Row play(QApplication& app, PaintCounter& counter, double zoom, double seconds)
     counter.events = 0;
     counter.pixels = 0;
     const double before = cpuSeconds();
-    QTimer::singleShot(int(seconds * 1000), &app, &QApplication::quit);
-    app.exec();
+    // A loop of its own: QApplication::quit would close the window as well.
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
     row.cpu = cpuSeconds() - before;
     row.seconds = seconds;
     row.paints = counter.events;
@@ -168,7 +173,7 @@ int main(int argc, char** argv)
     Form1->SetWindowState(TWindowState::Normal);
     Form1->SetClientSize(1024, 768);
     Form1->Show();
-    auto* app = static_cast<QApplication*>(QCoreApplication::instance());
+
 
     QWidget* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -180,23 +185,24 @@ int main(int argc, char** argv)
     }
     PaintCounter counter;
     counter.window = window;
-    app->installEventFilter(&counter);
+    qApp->installEventFilter(&counter);
 
-    // The window at zoom 2 must lie wholly on the screen, or part of it is never painted.
-    play(*app, counter, 2, 1.0); // warm-up: scaled pictures made, fonts loaded
-    const QRect screen = window->screen()->geometry();
-    const QRect frame = window->frameGeometry();
-    const bool fits = screen.contains(frame) && window->width() == 2048 && window->height() == 1536;
-    play(*app, counter, 1, 1.0);
+    play(counter, 2, 1.0); // warm-up: window placed, scaled pictures made, fonts loaded
+    play(counter, 1, 1.0);
 
     Row one;
     Row two;
     const int rounds = 2;
     for (int round = 0; round < rounds; ++round) {
-        one.add(play(*app, counter, 1, seconds / rounds));
-        two.add(play(*app, counter, 2, seconds / rounds));
+        one.add(play(counter, 1, seconds / rounds));
+        two.add(play(counter, 2, seconds / rounds));
     }
 
+    // The last turn was at zoom 2: that window must lie wholly on the screen,
+    // or part of it is never painted.
+    const QRect screen = window->screen()->geometry();
+    const QRect frame = window->frameGeometry();
+    const bool fits = screen.contains(frame) && window->width() == 2048 && window->height() == 1536;
     std::printf("quick game in play on %s, %.1f s per zoom in %d turns, field of 1024 x 768 game pixels\n",
         qPrintable(QGuiApplication::platformName()), seconds, rounds);
     std::printf("screen %d x %d; window at zoom 2: %d x %d inside a frame of %d x %d at %d,%d (%s)\n", screen.width(),

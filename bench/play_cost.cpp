@@ -4,7 +4,8 @@
 // frame ticks a second at both). The mug is put back in the middle now and
 // then so that the game runs the whole time; boxes are answered at once and
 // sounds are only recorded. The zooms take turns, after an unmeasured warm-up
-// of each, so that neither profits from going second.
+// of each, so that neither profits from going second; the first half second of
+// each turn, when the whole window is repainted, is left out.
 //
 // It needs a real window system with a screen that holds the window at zoom 2
 // (2048 x 1536 plus the frame); bench/play_cost.sh starts a private Xvfb +
@@ -122,6 +123,12 @@ Row play(PaintCounter& counter, double zoom, double seconds)
         Cas = 20;
     });
     keepPlaying.start(500);
+    // The whole window repainted for the new zoom and the new game is left out.
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
+    row.ticks = 0;
+    row.movingTicks = 0;
     counter.events = 0;
     counter.pixels = 0;
     const double before = cpuSeconds();

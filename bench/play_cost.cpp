@@ -147,8 +147,9 @@ Row play(PaintCounter& counter, double zoom, double seconds)
 
 void printRow(double zoom, const Row& row)
 {
-    std::printf("zoom %g:  CPU %5.1f ms per second, %4.1f frame ticks per second (%4.1f moved a drink), "
-                "%5.1f paints per second, %5.2f Mpixels painted per second\n",
+    std::printf(
+        "zoom %g:  CPU %5.1f ms per second, %4.1f frame ticks per second (%4.1f moved a drink), "
+        "%5.1f paints per second, %5.2f Mpixels painted per second\n",
         zoom, 1000.0 * row.cpu / row.seconds, row.ticks / row.seconds, row.movingTicks / row.seconds,
         row.paints / row.seconds, row.paintedPixels / row.seconds / 1e6);
 }
@@ -180,7 +181,6 @@ int main(int argc, char** argv)
     Form1->SetWindowState(TWindowState::Normal);
     Form1->SetClientSize(1024, 768);
     Form1->Show();
-
 
     QWidget* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -1,18 +1,39 @@
-// Plays a quick game on the real clock, drawn offscreen, at zoom 1 and zoom 2,
-// and prints the processor time and the frame ticks per second of each. The
-// mug is put back in the middle now and then so that the game runs the whole
-// time; boxes are answered at once and sounds are only recorded.
+// Plays a quick game on the real clock in a shown window, at zoom 1 and zoom 2,
+// and prints the processor time and the frame ticks per second of each, with
+// the ratio against the goals (zoom 2 at most 1.5 times the CPU of zoom 1, 20
+// frame ticks a second at both). The mug is put back in the middle now and
+// then so that the game runs the whole time; boxes are answered at once and
+// sounds are only recorded. The zooms take turns, after an unmeasured warm-up
+// of each, so that neither profits from going second; the first half second of
+// each turn, when the whole window is repainted, is left out.
 //
-//   build/play_cost [seconds per zoom]     (default 5; run from the repository root)
+// It needs a real window system with a screen that holds the window at zoom 2
+// (2048 x 1536 plus the frame); bench/play_cost.sh starts a private Xvfb +
+// openbox of 2560 x 1600 and runs it there:
+//
+//   bench/play_cost.sh [seconds per zoom]     (default 6)
+//   build/play_cost [seconds per zoom]        (on the current display)
+//
+// Each row also counts the window's paint events and the device pixels they
+// covered, and the ticks in which a drink moved, so that a row in which
+// nothing was painted shows as such instead of as a cheap zoom.
 #include "Application.h"
 #include "GameState.h"
 #include "Sound.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -32,21 +53,69 @@ struct SilentBoxes : DialogSeam {
     void error(const String&, const String&) override { }
 };
 
-struct Row {
-    double cpuPerSecond;
-    double ticksPerSecond;
+// Counts the paint events of the game's window and the area they covered.
+struct PaintCounter : QObject {
+    QWidget* window = nullptr;
+    long events = 0;
+    double pixels = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == window) {
+            ++events;
+            const qreal ratio = window->devicePixelRatioF();
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels += double(rect.width()) * rect.height() * ratio * ratio;
+        }
+        return false;
+    }
 };
 
-Row play(QApplication& app, double zoom, double seconds)
+struct Row {
+    double cpu = 0; // seconds
+    double seconds = 0;
+    long ticks = 0;
+    long movingTicks = 0; // ticks in which a drink changed place
+    long paints = 0;
+    double paintedPixels = 0;
+    void add(const Row& other)
+    {
+        cpu += other.cpu;
+        seconds += other.seconds;
+        ticks += other.ticks;
+        movingTicks += other.movingTicks;
+        paints += other.paints;
+        paintedPixels += other.paintedPixels;
+    }
+};
+
+std::array<int, 10> drinkPlaces()
 {
+    const std::array<TGIFImage*, 5> drinks = {Form1->Pito1, Form1->Pito2, Form1->Pito3, Form1->Pito4, Form1->Pito5};
+    std::array<int, 10> places{};
+    for (size_t i = 0; i < drinks.size(); ++i) {
+        places[2 * i] = drinks[i]->Left();
+        places[2 * i + 1] = drinks[i]->Top();
+    }
+    return places;
+}
+
+Row play(PaintCounter& counter, double zoom, double seconds)
+{
+    // The same field at both zooms: the window manager may have changed the size.
     Form1->SetZoom(zoom);
+    Form1->SetClientSize(1024, 768);
     Form1->CheckBoxRR->SetChecked(true);
     Form1->btnPrvni->Click();
-    int ticks = 0;
+    Row row;
+    auto places = drinkPlaces();
     const auto tick = Form1->Timer1->OnTimer;
     Form1->Timer1->OnTimer = [&](TObject* sender, int lag) {
-        ++ticks;
+        ++row.ticks;
         tick(sender, lag);
+        const auto now = drinkPlaces();
+        if (now != places)
+            ++row.movingTicks;
+        places = now;
     };
     QTimer keepPlaying;
     QObject::connect(&keepPlaying, &QTimer::timeout, [] {
@@ -54,24 +123,55 @@ Row play(QApplication& app, double zoom, double seconds)
         Cas = 20;
     });
     keepPlaying.start(500);
+    // The whole window repainted for the new zoom and the new game is left out.
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
+    row.ticks = 0;
+    row.movingTicks = 0;
+    counter.events = 0;
+    counter.pixels = 0;
     const double before = cpuSeconds();
-    QTimer::singleShot(int(seconds * 1000), &app, &QApplication::quit);
-    app.exec();
-    const double cpu = cpuSeconds() - before;
+    // A loop of its own: QApplication::quit would close the window as well.
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+    row.cpu = cpuSeconds() - before;
+    row.seconds = seconds;
+    row.paints = counter.events;
+    row.paintedPixels = counter.pixels;
     Form1->Timer1->OnTimer = tick;
     Form1->btnZnovuClick(Form1);
-    return {1000.0 * cpu / seconds, ticks / seconds};
+    return row;
+}
+
+void printRow(double zoom, const Row& row)
+{
+    std::printf(
+        "zoom %g:  CPU %5.1f ms per second, %4.1f frame ticks per second (%4.1f moved a drink), "
+        "%5.1f paints per second, %5.2f Mpixels painted per second\n",
+        zoom, 1000.0 * row.cpu / row.seconds, row.ticks / row.seconds, row.movingTicks / row.seconds,
+        row.paints / row.seconds, row.paintedPixels / row.seconds / 1e6);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 6.0;
+    if (!(seconds > 0)) {
+        std::fprintf(stderr, "usage: play_cost [seconds per zoom]\n");
+        return 2;
+    }
     QTemporaryDir settings; // the player's own settings stay untouched
     qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
     Application->Initialize();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")
+        || QGuiApplication::platformName() == QLatin1String("minimal")) {
+        std::fprintf(stderr, "play_cost: the %s platform shows no window; run bench/play_cost.sh\n",
+            qPrintable(QGuiApplication::platformName()));
+        return 2;
+    }
     Application->SetTitle("--- Vodnak 2 ---");
     SilentBoxes boxes;
     InstallDialogSeam(&boxes);
@@ -81,15 +181,54 @@ int main(int argc, char** argv)
     Form1->SetWindowState(TWindowState::Normal);
     Form1->SetClientSize(1024, 768);
     Form1->Show();
-    auto* app = static_cast<QApplication*>(QCoreApplication::instance());
 
-    const Row one = play(*app, 1, seconds);
-    const Row two = play(*app, 2, seconds);
-    std::printf("quick game in play, %.1f s per zoom, field of 1024 x 768 game pixels\n", seconds);
-    std::printf("zoom 1:  CPU %.1f ms per second, %.1f frame ticks per second\n", one.cpuPerSecond, one.ticksPerSecond);
-    std::printf("zoom 2:  CPU %.1f ms per second, %.1f frame ticks per second\n", two.cpuPerSecond, two.ticksPerSecond);
-    std::printf("zoom 2 costs %.2f times zoom 1\n", two.cpuPerSecond / one.cpuPerSecond);
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowHandle())
+            window = w;
+    if (!window) {
+        std::fprintf(stderr, "play_cost: the game's window is not shown\n");
+        return 2;
+    }
+    PaintCounter counter;
+    counter.window = window;
+    qApp->installEventFilter(&counter);
+
+    play(counter, 2, 1.0); // warm-up: window placed, scaled pictures made, fonts loaded
+    play(counter, 1, 1.0);
+
+    Row one;
+    Row two;
+    const int rounds = 2;
+    for (int round = 0; round < rounds; ++round) {
+        one.add(play(counter, 1, seconds / rounds));
+        two.add(play(counter, 2, seconds / rounds));
+    }
+
+    // The last turn was at zoom 2: that window must lie wholly on the screen,
+    // or part of it is never painted.
+    const QRect screen = window->screen()->geometry();
+    const QRect frame = window->frameGeometry();
+    const bool fits = screen.contains(frame) && window->width() == 2048 && window->height() == 1536;
+    std::printf("quick game in play on %s, %.1f s per zoom in %d turns, field of 1024 x 768 game pixels\n",
+        qPrintable(QGuiApplication::platformName()), seconds, rounds);
+    std::printf("screen %d x %d; window at zoom 2: %d x %d inside a frame of %d x %d at %d,%d (%s)\n", screen.width(),
+        screen.height(), window->width(), window->height(), frame.width(), frame.height(), frame.x(), frame.y(),
+        fits ? "on the screen" : "NOT wholly on the screen");
+    printRow(1, one);
+    printRow(2, two);
+    const double ratio = (two.cpu / two.seconds) / (one.cpu / one.seconds);
+    const double ticks1 = one.ticks / one.seconds;
+    const double ticks2 = two.ticks / two.seconds;
+    const bool painted = one.paints > 0 && two.paints > 0 && one.movingTicks > 0 && two.movingTicks > 0;
+    const bool ticksMet = std::abs(ticks1 - 20) <= 1 && std::abs(ticks2 - 20) <= 1;
+    std::printf("CPU zoom 2 / zoom 1:  %.2f   (goal at most 1.50)   %s\n", ratio, ratio <= 1.5 ? "pass" : "MISS");
+    std::printf("frame ticks:          %.1f and %.1f per second   (goal 20 +- 1)   %s\n", ticks1, ticks2,
+        ticksMet ? "pass" : "MISS");
+    if (!painted || !fits)
+        std::printf("NOT A VALID MEASUREMENT: %s\n",
+            !fits ? "the zoomed window does not fit the screen" : "a row painted nothing or moved no drink");
     InstallSoundBackend(nullptr);
     InstallDialogSeam(nullptr);
-    return 0;
+    return painted && fits ? 0 : 1;
 }

@@ -56,6 +56,6 @@ for level in 1 4 6; do
 done
 same custom 100x420+0+0 "$root/img/vlastni/vodnak.jpg" 100x420+0+0 "the own Vodnak"
 same custom 100x420+580+0 "$root/img/vlastni/bumbal.jpg" 100x420+0+0 "the own Bumbal"
-# The bonus photograph of "Malej píč", in the middle of the field.
-same bonus 592x370+42+8 "$root/resources/bonus2.jpg" 592x370+0+0 "the bonus picture"
+# The bonus photograph of "Nepíč" (the script plays on it), in the middle of the field.
+same bonus 592x370+42+8 "$root/resources/bonus1.jpg" 592x370+0+0 "the bonus picture"
 echo "PASS: nine screenshots of the field, each showing what it should"

@@ -27,32 +27,35 @@ struct SeenBox {
     int rightMargin = 0; // from the text block to the box's right edge
 };
 
+// Looks for the open box every few milliseconds; once it is there, notes what
+// it saw and answers it with a real Enter key.
+void answerWhenOpen(SeenBox& seen)
+{
+    auto* box = dynamic_cast<MessageBoxDialog*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) {
+        QTimer::singleShot(5, [&seen] { answerWhenOpen(seen); });
+        return;
+    }
+    seen.found = true;
+    seen.parent = box->parentWidget();
+    seen.modal = box->isModal();
+    seen.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    seen.title = box->windowTitle();
+    seen.text = box->textLabel()->text();
+    seen.frame = box->frameGeometry();
+    seen.font = box->textLabel()->font();
+    int left = box->textLabel()->geometry().left();
+    for (QLabel* label : box->findChildren<QLabel*>())
+        left = std::min(left, label->geometry().left()); // the error icon starts the block
+    seen.leftMargin = left;
+    seen.rightMargin = box->width() - 1 - box->textLabel()->geometry().right();
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 // Answers the next box with a real Enter key once it is open, noting what it saw.
 void answerNextBox(SeenBox& seen)
 {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&seen, poll] {
-        auto* box = dynamic_cast<MessageBoxDialog*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            QTimer::singleShot(5, *poll);
-            return;
-        }
-        seen.found = true;
-        seen.parent = box->parentWidget();
-        seen.modal = box->isModal();
-        seen.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        seen.title = box->windowTitle();
-        seen.text = box->textLabel()->text();
-        seen.frame = box->frameGeometry();
-        seen.font = box->textLabel()->font();
-        int left = box->textLabel()->geometry().left();
-        for (QLabel* label : box->findChildren<QLabel*>())
-            left = std::min(left, label->geometry().left()); // the error icon starts the block
-        seen.leftMargin = left;
-        seen.rightMargin = box->width() - 1 - box->textLabel()->geometry().right();
-        QTest::keyClick(box, Qt::Key_Return);
-    };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, [&seen] { answerWhenOpen(seen); });
 }
 
 } // namespace

@@ -114,6 +114,17 @@ void convertRow(const jpeg_decompress_struct& cinfo, const JSAMPLE* in, QRgb* ou
     }
 }
 
+// Sends libjpeg's errors and warnings to errors (a jump back with the code).
+void routeErrors(jpeg_decompress_struct& cinfo, ErrorManager& errors)
+{
+    std::memset(&cinfo, 0, sizeof cinfo);
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = jumpBack;
+    errors.pub.emit_message = onMessage;
+    errors.pub.output_message = ignoreOutput;
+    errors.code = 0;
+}
+
 // Decodes into *image. On failure returns false with libjpeg's message code in
 // *code. Between setjmp and the jumps this frame holds no object with a
 // destructor, so the jumps skip nothing.
@@ -123,12 +134,7 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
     ErrorManager errors;
     jpeg_progress_mgr progress;
     progress.progress_monitor = onProgress;
-    std::memset(&cinfo, 0, sizeof cinfo);
-    cinfo.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = jumpBack;
-    errors.pub.emit_message = onMessage;
-    errors.pub.output_message = ignoreOutput;
-    errors.code = 0;
+    routeErrors(cinfo, errors);
     if (setjmp(errors.jump)) {
         *code = errors.code;
         jpeg_destroy_decompress(&cinfo);
@@ -195,12 +201,7 @@ bool readSize(const unsigned char* data, unsigned long size, int* width, int* he
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
-    std::memset(&cinfo, 0, sizeof cinfo);
-    cinfo.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = jumpBack;
-    errors.pub.emit_message = onMessage;
-    errors.pub.output_message = ignoreOutput;
-    errors.code = 0;
+    routeErrors(cinfo, errors);
     if (setjmp(errors.jump)) {
         *code = errors.code;
         jpeg_destroy_decompress(&cinfo);

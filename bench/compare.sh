@@ -6,12 +6,20 @@
 #
 #   bench/compare.sh [repetitions] [play seconds] [music seconds]
 #
+# ROWS=start,memory,play,sound picks groups of rows (default all of them).
 # Defaults 3, 8 and 30: about four minutes. Each start-up row is the median of
 # the repetitions; the in-play rows measure that many seconds of a game in
 # level 1 (started with a real click on "Start", quick game ticked); the music
 # row records the sink for that many seconds while two busy loops hold both
 # cores. Figures are only comparable within one run: the ratios are the point.
 set -u
+# Like every desktop session, the run has a session bus: without one, Qt and
+# SDL each fork a helper at start-up to look for it.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$0" "$@" 2>/dev/null
+fi
+rows=${ROWS:-start,memory,play,sound}
+wants() { case ",$rows," in *",$1,"*) return 0 ;; esac; return 1; }
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${BUILD:-$root/build}
@@ -49,6 +57,7 @@ unset QT_QPA_PLATFORM SDL_AUDIODRIVER
 
 start_pulse() {
     unset PULSE_SERVER
+    pactl info >/dev/null 2>&1 && return
     pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load="module-null-sink sink_name=bench" \
         --load="module-native-protocol-unix" >/dev/null 2>&1 || { echo "pulseaudio did not start"; exit 2; }
     pactl set-default-sink bench
@@ -111,6 +120,7 @@ stop_app() {
     app=""
 }
 
+if wants start; then
 # ---- start-up: exec until the menu is painted, with the sound server running -
 start_pulse
 : >"$work/start.game"
@@ -127,6 +137,9 @@ start_cpu_bare=$(awk '{ print $2 }' "$work/start.bare" | median)
 start_wall_game=$(awk '{ print $1 }' "$work/start.game" | median)
 start_wall_bare=$(awk '{ print $1 }' "$work/start.bare" | median)
 
+fi
+if wants memory; then
+start_pulse
 # ---- peak resident memory, idle in the menu after 10 s ----------------------
 : >"$work/mem.game"
 : >"$work/mem.bare"
@@ -144,6 +157,8 @@ done
 mem_game=$(median <"$work/mem.game")
 mem_bare=$(median <"$work/mem.bare")
 
+fi
+if wants play; then
 # ---- in play: CPU with and without the sound server, frame ticks ------------
 : >"$work/play.bare"
 : >"$work/play.silent"
@@ -180,6 +195,9 @@ ticks_rate=$(awk '{ print $1 }' "$work/ticks" | median)
 ticks_median=$(awk '{ print $2 }' "$work/ticks" | median)
 ticks_worst=$(awk '{ print $3 }' "$work/ticks" | sort -n | tail -1)
 
+fi
+if wants sound; then
+start_pulse
 # ---- sound: request to first sample, and the music on a loaded machine ------
 latency=$("$build/sound_latency" bench 8 2>/dev/null)
 latency_open=$(echo "$latency" | awk '/^open/ { print $2 }')
@@ -220,6 +238,7 @@ print(max(0, silences(heard, 44100) - round(own)), round(len(heard) / 44100, 1))
 EOF
 )
 stop_pulse
+fi
 
 # Figures for Python: a missing one is "nan".
 for name in start_cpu_game start_cpu_bare start_wall_game start_wall_bare mem_game mem_bare \
@@ -231,23 +250,28 @@ done
 # ---- the table ----------------------------------------------------------------
 echo "vodnak2 against a bare Qt window: $reps repetitions, $play s of play, $music s of music"
 python3 - <<EOF
+groups = set("$rows".split(","))
 rows = [
-    ("CPU from exec until the menu is painted (ms)", $start_cpu_game, $start_cpu_bare, "<= 1.5x"),
-    ("wall time from exec until the menu is painted (ms)", $start_wall_game, $start_wall_bare, "<= 1.5x"),
-    ("peak resident memory, idle in the menu after 10 s (MB)", $mem_game, $mem_bare, "<= 1.5x"),
-    ("CPU in play, no sound device (ms per s)", $play_silent, $play_bare, "<= 1.5x"),
-    ("CPU in play, PulseAudio running (ms per s)", $play_sound, $play_bare, "<= 1.5x"),
+    ("start", "CPU from exec until the menu is painted (ms)", $start_cpu_game, $start_cpu_bare),
+    ("start", "wall time from exec until the menu is painted (ms)", $start_wall_game, $start_wall_bare),
+    ("memory", "peak resident memory, idle in the menu after 10 s (MB)", $mem_game, $mem_bare),
+    ("play", "CPU in play, no sound device (ms per s)", $play_silent, $play_bare),
+    ("play", "CPU in play, PulseAudio running (ms per s)", $play_sound, $play_bare),
 ]
 print(f"{'figure':58} {'game':>9} {'bare':>9} {'ratio':>7}  goal      result")
-for name, game, bare, goal in rows:
-    ratio = game / bare if bare else float('nan')
-    print(f"{name:58} {game:9.1f} {bare:9.1f} {ratio:7.2f}  {goal:9} {'pass' if ratio <= 1.5 else 'MISS'}")
+for group, name, game, bare in rows:
+    if group in groups:
+        ratio = game / bare if bare else float('nan')
+        print(f"{name:58} {game:9.1f} {bare:9.1f} {ratio:7.2f}  {'<= 1.5x':9} {'pass' if ratio <= 1.5 else 'MISS'}")
 def row(name, value, goal, ok):
     print(f"{name:58} {value:>9} {'':>9} {'':>7}  {goal:9} {'pass' if ok else 'MISS'}")
-rate, interval = float("${ticks_rate:-nan}"), float("${ticks_median:-nan}")
-row("frame ticks per second in play", f"{rate:.2f}", "20.0+-0.1", abs(rate - 20) <= 0.1)
-row("median frame interval in play (ms)", f"{interval:.2f}", "50+-0.5", abs(interval - 50) <= 0.5)
-print(f"{'   (worst frame interval in play: ${ticks_worst:-nan} ms)':58}")
+if "play" in groups:
+    rate, interval = float("${ticks_rate:-nan}"), float("${ticks_median:-nan}")
+    row("frame ticks per second in play", f"{rate:.2f}", "20.0+-0.1", abs(rate - 20) <= 0.1)
+    row("median frame interval in play (ms)", f"{interval:.2f}", "50+-0.5", abs(interval - 50) <= 0.5)
+    print(f"{'   (worst frame interval in play: ${ticks_worst:-nan} ms)':58}")
+if "sound" not in groups:
+    raise SystemExit
 for name, text in (("sound request to first sample, device open (ms)", "${latency_open:-nan}"),
                    ("sound request to first sample, device closed (ms)", "${latency_closed:-nan}")):
     value = float(text)

@@ -181,6 +181,7 @@ void FormWidget::paintEvent(QPaintEvent* event)
             painter.restore();
         }
     }
+    Application->formPainted(form_);
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event)

@@ -2,15 +2,34 @@
 // channel, long ones (the menu music) streamed as SDL_mixer's music. Either
 // way there is one sound at a time.
 //
-// Opening the device. SDL picks the desktop's sound server (PipeWire or
+// Opening the device. SDL and SDL_mixer themselves are loaded by the first
+// opening (SdlLibrary.h). SDL picks the desktop's sound server (PipeWire or
 // PulseAudio) unless SDL_AUDIODRIVER says otherwise. Talking to a server that
 // does not answer can block for a long time, so the device is opened on a
 // helper thread and no request ever waits for it. The last request made while
-// the device opens is kept and started by that thread as soon as the device is
-// open: a looped one (the menu music) whenever that is, a single sound only
-// within OpenWait of its request (a hit heard a second late is worse than
-// none). When the opening fails the game stays silent for good: one line on
-// standard error, no second try.
+// the device opens (or while the program holds the sound back, HoldSound) is
+// kept and started by that thread as soon as the device is open: a looped one
+// (the menu music) whenever that is, a single sound only within OpenWait of
+// its request (a hit heard a second late is worse than none). When the opening
+// fails, or the libraries cannot be loaded, the game stays silent for good:
+// one line on standard error, no second try.
+//
+// Two buffers. The device's buffer sets how far ahead of the sound server the
+// sound thread works, and so both how late a sound is heard and how long the
+// thread may be kept from running before the sound breaks off. A hit must be
+// heard as the drink bursts, so short sounds play through a short buffer. The
+// music is timed against nothing on the screen, but a gap in it is heard at
+// once, so it plays through a long one. The device opens with the buffer the
+// request that opens it wants, and is opened again (on the helper thread, like
+// any opening) when a sound wants the other one: music after the game's
+// sounds, a level's sound after the story's music. That costs the sound that
+// asked for it about a tenth of a second; in the game it happens where a
+// level begins and on the way back to the menu.
+//
+// Priority. The sound thread is SDL's. SDL asks RealtimeKit (a desktop
+// session's way of handing real-time priority out) to run it at real-time
+// priority; where that did not work but the program may set the priority
+// itself, it does so from inside the thread (onSoundThread).
 //
 // Closing it while nothing plays. An open device makes the sound thread feed
 // the sound server silence all the time, which costs as much processor time as
@@ -24,10 +43,10 @@
 // Sounds are kept per resolved path until StopSound: the game's wave files are
 // small and never change while it runs, so a hit sound repeated many times a
 // second costs no disk reads and no decoding. A short sound is decoded whole
-// into the device's format; a long one keeps only its file's bytes and is
-// decoded while it plays, so the menu music costs neither the start-up a
-// second of converting nor megabytes of memory. A sound is freed only after
-// the playing has been halted, so never while it plays.
+// into the device's format; a long one is read from its file and decoded while
+// it plays, so the menu music costs neither the start-up a second of converting
+// nor megabytes of memory. A sound is freed only after the playing has been
+// halted, so never while it plays.
 #include "SoundSdl.h"
 
 #include "RegularFile.h"
@@ -46,6 +65,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -60,11 +80,13 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto OpenWait = std::chrono::milliseconds(250);
+// How long closing the device may take before it opens again, at most.
+constexpr auto CloseWait = std::chrono::milliseconds(2000);
 constexpr int Channel = 0;
 constexpr int Frequency = 44100;
 constexpr int OutputChannels = 2;
 constexpr int ShortBufferFrames = 1024; // about 23 ms: short enough for hit sounds
-constexpr int MusicBufferFrames = 4096; // about 93 ms: the music rides out a busy moment
+constexpr int MusicBufferFrames = 2048; // about 46 ms: the music rides out a busy moment
 // A wave file larger than this (about 6 s of 22 kHz mono) streams while it plays.
 constexpr size_t LongSoundBytes = 256 * 1024;
 // The real-time priority the sound thread asks for itself: any such priority
@@ -319,14 +341,19 @@ private:
                 link_->pending = std::move(first);
             link_->state = DeviceState::Opening;
         }
-        openDeadline_ = SteadyClock::now() + OpenWait;
+        openDeadline_ = SteadyClock::now() + OpenWait + (reopen ? CloseWait : SteadyClock::duration::zero());
         opener_ = std::thread([this, link = link_, firstTime, reopen] { openOnHelperThread(link, firstTime, reopen); });
     }
 
     void openOnHelperThread(std::shared_ptr<DeviceLink> link, bool firstTime, bool reopen)
     {
-        if (reopen)
+        // The time spent closing the device (SDL lets what it holds play out
+        // first) is the program's own and does not count against OpenWait.
+        auto closed = SteadyClock::time_point::min();
+        if (reopen) {
             closeMixer();
+            closed = SteadyClock::now();
+        }
         bool streamed = false;
         {
             std::lock_guard lock(link->mutex);
@@ -353,10 +380,11 @@ private:
             lock.unlock();
             if (!suitsDevice(request.path)) {
                 closeMixer();
+                closed = SteadyClock::now();
                 ok = openMixer(!streamedBuffer_, error);
             }
             halt();
-            if (ok && (request.loop || SteadyClock::now() - request.at <= OpenWait))
+            if (ok && (request.loop || SteadyClock::now() - std::max(request.at, closed) <= OpenWait))
                 play(request.path, request.loop);
         }
     }

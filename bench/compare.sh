@@ -202,6 +202,7 @@ start_pulse
 latency=$("$build/sound_latency" bench 8 2>/dev/null)
 latency_open=$(echo "$latency" | awk '/^open/ { print $2 }')
 latency_closed=$(echo "$latency" | awk '/^closed/ { print $2 }')
+latency_after_music=$(echo "$latency" | awk '/^after-music/ { print $2 }')
 
 rm -f "$XDG_CONFIG_HOME/vodnak2/Default.vd2"
 "$game" >/dev/null 2>&1 & app=$!
@@ -276,6 +277,7 @@ for name, text in (("sound request to first sample, device open (ms)", "${latenc
                    ("sound request to first sample, device closed (ms)", "${latency_closed:-nan}")):
     value = float(text)
     row(name, f"{value:.1f}", "<= 40", value <= 40)
+print(f"{'   (a sound right after the music, as where a level begins: ${latency_after_music:-nan} ms)':58}")
 gaps, seconds = "${gaps:-nan nan}".split()
 row(f"gaps in the music on a loaded machine ({seconds} s heard)", gaps, "0", gaps == "0")
 EOF

@@ -35,6 +35,9 @@ for f in bin/vodnak2 share/vodnak2/img/menu.jpg share/vodnak2/img/level6/Pozadi.
     [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -x "$prefix/bin/vodnak2" ] || fail "the program is not executable"
+# SDL_mixer and the forty libraries it brings are loaded when the sound starts,
+# not by every start of the program.
+ldd "$prefix/bin/vodnak2" | grep -i sdl && fail "the program links SDL"
 [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/48x48/apps/$app.png")" = 48x48 ] \
     || fail "the 48x48 icon is not 48 x 48"
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app.svg" || fail "the scalable icon is not SVG"

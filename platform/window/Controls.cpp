@@ -243,7 +243,7 @@ const QImage& PictureData::picture()
         try {
             image = DecodeJpeg(waitingJpeg);
         } catch (const std::exception&) {
-            image = QImage(); // its header was sound; a picture broken further on shows nothing
+            image = QImage(); // it passed its check; only a lack of memory ends here
         }
         waitingJpeg.clear();
     }
@@ -259,9 +259,22 @@ void TImage::pictureChanged()
 
 void TPicture::LoadFromFile(const String& fileName)
 {
-    QImage decoded = LoadPicture(fileName); // raises; the old picture stays then
-    image_->Data()->image = std::move(decoded);
-    image_->Data()->waitingJpeg.clear();
+    PictureFile file = ReadPictureFile(fileName); // raises; the old picture stays then
+    PictureData* data = image_->Data();
+    if (!image_->Visible() && (file.kind == "jpg" || file.kind == "jpeg")) {
+        // A hidden control's JPEG is read through now, so a broken one is
+        // reported at its load as ever; its pixels are made when it is first
+        // painted. The start-up pass loads the first level's pictures into
+        // hidden controls that the menu never shows.
+        const QSize size = CheckJpeg(file.bytes); // raises
+        data->image = QImage();
+        data->waitingJpeg = std::move(file.bytes);
+        data->waitingSize = size;
+    } else {
+        QImage decoded = DecodePicture(file.bytes, file.kind); // raises
+        data->image = std::move(decoded);
+        data->waitingJpeg.clear();
+    }
     image_->pictureChanged();
 }
 

@@ -7,11 +7,11 @@
 #include "PictureDecoder.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -280,10 +280,14 @@ void TPicture::LoadFromFile(const String& fileName)
 
 void TPicture::LoadFromResource(const String& resourceName)
 {
-    QFile file(":/resources/" + ToQString(resourceName));
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(":/resources/" + ToQString(resourceName));
+    if (!resource.isValid())
         throw Exception("Resource " + resourceName + " not found");
-    QByteArray bytes = file.readAll();
+    // The bytes stay where the program holds them: reading the header touches
+    // only its first page, and nothing is copied until the picture is shown.
+    QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+        ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+        : resource.uncompressedData();
     const QSize size = JpegSize(bytes); // raises for a header it cannot read
     PictureData* data = image_->Data();
     data->image = QImage();

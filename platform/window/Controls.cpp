@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QResource>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -467,7 +466,6 @@ protected:
 };
 
 struct MemoPeer : ControlPeer {
-    Qt::Alignment alignment = Qt::AlignLeft;
     bool stale = false; // the widget does not show the lines yet
     QTextEdit* edit() const { return static_cast<QTextEdit*>(widget); }
 };
@@ -549,18 +547,8 @@ void TMemo::showLines()
         text += ToQString(Lines[i]);
     }
     QTextEdit* edit = peer->edit();
-    // Laid out at the widget's width first, then in the memo's own wrap mode:
-    // so an unwrapped memo still centres its lines in its whole width.
-    const QTextEdit::LineWrapMode wrap = edit->lineWrapMode();
-    edit->setLineWrapMode(QTextEdit::WidgetWidth);
-    edit->setPlainText(text);
-    QTextCursor cursor(edit->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat format;
-    format.setAlignment(peer->alignment);
-    cursor.mergeBlockFormat(format);
+    edit->setPlainText(text); // laid out once, in the alignment the document already has
     edit->moveCursor(QTextCursor::Start);
-    edit->setLineWrapMode(wrap);
 }
 
 void TMemo::SetReadOnly(bool value)
@@ -568,13 +556,17 @@ void TMemo::SetReadOnly(bool value)
     static_cast<MemoPeer*>(Peer())->edit()->setReadOnly(value);
 }
 
+// The alignment lives in the document's own text options, so every line takes
+// it as it is laid out, and an unwrapped memo still centres its lines in its
+// whole width (the edit lays a document with aligned lines out at its width).
 void TMemo::SetAlignment(TAlignment alignment)
 {
-    auto* peer = static_cast<MemoPeer*>(Peer());
-    peer->alignment = alignment == TAlignment::Center ? Qt::AlignHCenter
-        : alignment == TAlignment::RightJustify       ? Qt::AlignRight
-                                                      : Qt::AlignLeft;
-    linesChanged();
+    QTextDocument* document = static_cast<MemoPeer*>(Peer())->edit()->document();
+    QTextOption option = document->defaultTextOption();
+    option.setAlignment(alignment == TAlignment::Center ? Qt::AlignHCenter
+            : alignment == TAlignment::RightJustify     ? Qt::AlignRight
+                                                        : Qt::AlignLeft);
+    document->setDefaultTextOption(option);
 }
 
 void TMemo::SetScrollBars(TScrollStyle style)

@@ -606,6 +606,17 @@ private slots:
             QVERIFY(PictureSizeAllowed(image.width(), image.height()));
             QVERIFY(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied);
         }
+        if (path.endsWith(".jpg") || path.endsWith(".jpeg")) {
+            // A hidden control's check gives the very same outcome.
+            QString checked;
+            try {
+                const QSize size = CheckJpeg(ReadPictureFile(path.toStdString()).bytes);
+                checked = QString("%1x%2").arg(size.width()).arg(size.height());
+            } catch (const Exception& e) {
+                checked = QString::fromStdString(e.Message());
+            }
+            QCOMPARE(checked, result);
+        }
         if (expected == "JPEG error")
             QVERIFY2(result.startsWith("JPEG error #"), qPrintable(result));
         else if (!expected.isEmpty())

@@ -165,6 +165,13 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
         cinfo.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_RGB;
         break;
     }
+    // Without pixels to keep, the picture is read at an eighth of its size:
+    // every byte of its data is still decoded (where the faults show), only
+    // the inverse transform and the colour conversion become trivial.
+    if (!image) {
+        cinfo.scale_num = 1;
+        cinfo.scale_denom = 8;
+    }
     jpeg_start_decompress(&cinfo);
     if (image && !allocate(image, static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height))) {
         *code = JERR_OUT_OF_MEMORY;

@@ -148,6 +148,8 @@ void TControl::SetVisible(bool value)
     if (value == visible_)
         return;
     visible_ = value;
+    if (value)
+        realize();
     if (peer_ && peer_->widget) {
         peer_->widget->setVisible(value);
         return;
@@ -157,42 +159,72 @@ void TControl::SetVisible(bool value)
     owner_->repaint(l, t, w, h);
 }
 
+namespace {
+
+void applyCursor(QWidget* w, TCursor cursor)
+{
+    w->setCursor(cursor == crArrow ? Qt::ArrowCursor : cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void applyFont(QWidget* w, const TFont& font, double zoom)
+{
+    w->setFont(ToQFont(font, zoom));
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Text, ToQColor(font.Color));
+    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+    w->setPalette(palette);
+}
+
+void applyColor(QWidget* w, TColor color)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    palette.setColor(QPalette::Window, ToQColor(color));
+    palette.setColor(QPalette::Button, ToQColor(color));
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
 void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
     if (peer_ && peer_->widget)
-        peer_->widget->setCursor(cursor == crArrow ? Qt::ArrowCursor
-                : cursor == crCross                ? Qt::CrossCursor
-                                                   : Qt::ArrowCursor);
+        applyCursor(peer_->widget, cursor);
 }
 
 void TControl::SetFont(const TFont& font)
 {
     font_ = font;
     ownFont_ = true;
-    if (peer_ && peer_->widget) {
-        peer_->widget->setFont(ToQFont(font, owner_->Zoom()));
-        QPalette palette = peer_->widget->palette();
-        palette.setColor(QPalette::Text, ToQColor(font.Color));
-        palette.setColor(QPalette::WindowText, ToQColor(font.Color));
-        peer_->widget->setPalette(palette);
-    }
+    if (peer_ && peer_->widget)
+        applyFont(peer_->widget, font, owner_->Zoom());
     changed();
 }
 
 void TControl::SetColor(TColor color)
 {
     color_ = color;
-    if (peer_ && peer_->widget && color != clDefaultColor) {
-        QWidget* w = peer_->widget;
-        QPalette palette = w->palette();
-        palette.setColor(QPalette::Base, ToQColor(color));
-        palette.setColor(QPalette::Window, ToQColor(color));
-        palette.setColor(QPalette::Button, ToQColor(color));
-        w->setPalette(palette);
-        w->setAutoFillBackground(true);
-    }
+    if (peer_ && peer_->widget && color != clDefaultColor)
+        applyColor(peer_->widget, color);
     changed();
+}
+
+void TControl::adoptWidget()
+{
+    QWidget* w = peer_->widget;
+    w->setGeometry(Zoomed(left_, top_, width_, height_, owner_->Zoom()));
+    if (ownFont_)
+        applyFont(w, font_, owner_->Zoom());
+    else
+        w->setFont(ToQFont(owner_->Font(), owner_->Zoom()));
+    if (color_ != clDefaultColor)
+        applyColor(w, color_);
+    if (cursor_ != crDefault)
+        applyCursor(w, cursor_);
+    owner_->widgetMade(this);
+    w->setVisible(visible_);
 }
 
 void TControl::Click()
@@ -355,6 +387,7 @@ void TLabel::SetCaption(const String& caption)
 
 void TWinControl::SetTabStop(bool value)
 {
+    tabStop_ = value;
     if (Peer() && Peer()->widget)
         Peer()->widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -517,27 +550,63 @@ void TStrings::SetText(const String& text)
 
 TMemo::TMemo(TForm* owner, const String& name) : TWinControl(owner, name), Lines([this] { linesChanged(); })
 {
-    auto peer = std::make_unique<MemoPeer>();
-    auto* edit = new MemoWidget(parentWidget(owner));
+    attachPeer(std::make_unique<MemoPeer>()); // the widget comes when the memo is first shown
+    if (owner->Showing())
+        realize();
+}
+
+void TMemo::realize()
+{
+    auto* peer = static_cast<MemoPeer*>(Peer());
+    if (peer->widget)
+        return;
+    auto* edit = new MemoWidget(parentWidget(Owner()));
     edit->setAcceptRichText(false);
     edit->setUndoRedoEnabled(false);
     edit->onShow = [this] { showLines(); };
     peer->widget = edit;
-    attachPeer(std::move(peer));
+    peer->stale = true;
+    applySettings();
+    adoptWidget();
+}
+
+void TMemo::applySettings()
+{
+    QTextEdit* edit = static_cast<MemoPeer*>(Peer())->edit();
+    if (!edit)
+        return;
+    edit->setReadOnly(readOnly_);
+    // The alignment lives in the document's own text options, so every line
+    // takes it as it is laid out, and an unwrapped memo still centres its
+    // lines in its whole width (the edit lays a document with aligned lines
+    // out at its width).
+    QTextDocument* document = edit->document();
+    QTextOption option = document->defaultTextOption();
+    option.setAlignment(alignment_ == TAlignment::Center ? Qt::AlignHCenter
+            : alignment_ == TAlignment::RightJustify     ? Qt::AlignRight
+                                                         : Qt::AlignLeft);
+    document->setDefaultTextOption(option);
+    edit->setVerticalScrollBarPolicy(
+        scrollBars_ == TScrollStyle::None ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(
+        scrollBars_ == TScrollStyle::Both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setLineWrapMode(wordWrap_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    edit->setFrameShape(border_ ? QFrame::StyledPanel : QFrame::NoFrame);
+    edit->setFocusPolicy(TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TMemo::linesChanged()
 {
     auto* peer = static_cast<MemoPeer*>(Peer());
     peer->stale = true;
-    if (peer->edit()->isVisible())
+    if (peer->edit() && peer->edit()->isVisible())
         showLines();
 }
 
 void TMemo::showLines()
 {
     auto* peer = static_cast<MemoPeer*>(Peer());
-    if (!peer->stale)
+    if (!peer->stale || !peer->edit())
         return;
     peer->stale = false;
     QString text;
@@ -553,37 +622,32 @@ void TMemo::showLines()
 
 void TMemo::SetReadOnly(bool value)
 {
-    static_cast<MemoPeer*>(Peer())->edit()->setReadOnly(value);
+    readOnly_ = value;
+    applySettings();
 }
 
-// The alignment lives in the document's own text options, so every line takes
-// it as it is laid out, and an unwrapped memo still centres its lines in its
-// whole width (the edit lays a document with aligned lines out at its width).
 void TMemo::SetAlignment(TAlignment alignment)
 {
-    QTextDocument* document = static_cast<MemoPeer*>(Peer())->edit()->document();
-    QTextOption option = document->defaultTextOption();
-    option.setAlignment(alignment == TAlignment::Center ? Qt::AlignHCenter
-            : alignment == TAlignment::RightJustify     ? Qt::AlignRight
-                                                        : Qt::AlignLeft);
-    document->setDefaultTextOption(option);
+    alignment_ = alignment;
+    applySettings();
 }
 
 void TMemo::SetScrollBars(TScrollStyle style)
 {
-    QTextEdit* edit = static_cast<MemoPeer*>(Peer())->edit();
-    edit->setVerticalScrollBarPolicy(style == TScrollStyle::None ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-    edit->setHorizontalScrollBarPolicy(style == TScrollStyle::Both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scrollBars_ = style;
+    applySettings();
 }
 
 void TMemo::SetWordWrap(bool value)
 {
-    static_cast<MemoPeer*>(Peer())->edit()->setLineWrapMode(value ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    wordWrap_ = value;
+    applySettings();
 }
 
 void TMemo::SetBorder(bool value)
 {
-    static_cast<MemoPeer*>(Peer())->edit()->setFrameShape(value ? QFrame::StyledPanel : QFrame::NoFrame);
+    border_ = value;
+    applySettings();
 }
 
 // ---- edit -----------------------------------------------------------------

@@ -25,7 +25,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     SetDataFolder(dataFolder);
-    StartSound(); // the device opens while the window is built
+    // The sound device opens once the window shows: loading the sound
+    // libraries and reaching the sound server do not hold the window up. The
+    // menu music asked for meanwhile starts as soon as the device is open.
+    HoldSound(2000);
+    Application->AfterFirstPaint(StartSound);
     Application->CreateForm(Form1);
     Form1->UseZoom(line.zoom);
     const int result = Application->Run();

@@ -1,15 +1,21 @@
 // How long a sound request takes to be heard: from sndPlaySound until its first
 // sample reaches the sound server's sink, read back from the sink's monitor
-// with parec. Measured twice: with the device open (something played a
-// moment ago) and with the device closed after a silence (the request opens it).
+// with parec. Measured three times: with the device open (something played a
+// moment ago), with the device closed after a silence (the request opens it),
+// and right after music (the device opens again with the short buffer, as when
+// a level starts after its story; the music here is too quiet to count as heard).
 //
 //   build/sound_latency <sink> [rounds]      (run from the repository root,
 //   with PulseAudio running and <sink> a sink whose monitor parec can read)
-// prints "open median_ms worst_ms" and "closed median_ms worst_ms".
+// prints "open median_ms worst_ms", "closed median_ms worst_ms" and
+// "after-music median_ms worst_ms".
 #include "Sound.h"
 #include "SoundSdl.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
@@ -95,12 +101,36 @@ void spin(int ms)
     }
 }
 
+// Two seconds of a quiet saw tooth, 44.1 kHz stereo: long enough in bytes to
+// stream as music, too quiet for the monitor to take it for the hit.
+bool writeQuietMusic(const QString& path)
+{
+    const quint32 rate = 44100, frames = rate * 2;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + frames * 4);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(2) << rate << rate * 4 << quint16(4) << quint16(16);
+    out.writeRawData("data", 4);
+    out << frames * 4;
+    for (quint32 i = 0; i < frames; ++i)
+        out << qint16((i % 200) * 3 - 300) << qint16((i % 200) * 3 - 300);
+    return out.status() == QDataStream::Ok;
+}
+
 // Plays the hit sound rounds times after a pause long enough for the device to
-// close (or not); returns the latencies in ms.
-std::vector<double> measure(Monitor& monitor, int rounds, int pauseMs)
+// close (or not), or after music played for that long; returns the latencies
+// in ms.
+std::vector<double> measure(Monitor& monitor, int rounds, int pauseMs, const std::string& music = {})
 {
     std::vector<double> latencies;
     for (int i = 0; i < rounds; ++i) {
+        if (!music.empty())
+            sndPlaySound(music, SND_ASYNC | SND_LOOP);
         spin(pauseMs);
         const Clock::time_point asked = Clock::now();
         sndPlaySound(".\\snd\\bum.wav", SND_ASYNC);
@@ -148,6 +178,12 @@ int main(int argc, char** argv)
     report("open", measure(monitor, rounds, 700), rounds);
     SetSoundIdleClose(100);
     report("closed", measure(monitor, rounds, 900), rounds);
+    SetSoundIdleClose(60000);
+    QTemporaryDir folder;
+    const QString music = folder.filePath("quiet.wav");
+    if (!writeQuietMusic(music))
+        return 2;
+    report("after-music", measure(monitor, rounds, 1500, music.toStdString()), rounds);
     StopSound();
     return 0;
 }

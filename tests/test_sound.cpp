@@ -7,9 +7,12 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -96,9 +99,13 @@ private slots:
         QDir::setCurrent(previousFolder);
     }
 
+    // Each test starts silent, with the device open for short sounds (music
+    // opens it again with its own buffer).
     void cleanup()
     {
         InstallSoundBackend(nullptr);
+        sndPlaySound(ShortSound, SND_ASYNC);
+        QVERIFY(WaitForSoundDevice(2000));
         sndPlaySound("null", 0);
     }
 
@@ -162,19 +169,118 @@ private slots:
 
     void aLongSoundStreamsOnceOrLoopsAndEndsWithTheNextRequest()
     {
-        QVERIFY(sndPlaySound(".\\snd\\music.wav", SND_ASYNC));
+        sndPlaySound(".\\snd\\music.wav", SND_ASYNC); // starts once the device has its buffer
         QVERIFY(SoundIsPlaying());
         QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), 3000);
 
         QVERIFY(sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP));
         QTest::qWait(700); // longer than the sound
         QVERIFY(SoundIsPlaying());
-        QVERIFY(sndPlaySound(ShortSound, SND_ASYNC)); // ends the music
+        sndPlaySound(ShortSound, SND_ASYNC); // ends the music
         QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), 2000);
 
-        QVERIFY(sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP));
+        sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP); // the music's buffer again
+        QVERIFY(SoundIsPlaying());
         QVERIFY(!sndPlaySound("null", SND_ASYNC | SND_LOOP));
         QVERIFY(!SoundIsPlaying());
+    }
+
+    void theMusicLoopsFromItsStartAndStartsThereAgainAfterAnotherSound()
+    {
+        sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP);
+        QVERIFY(SoundIsPlaying());
+        // It plays on past its end from its start: the position goes back once.
+        double last = SoundMusicPosition();
+        bool wrapped = false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!wrapped && timer.elapsed() < 3000) {
+            QTest::qWait(10);
+            const double now = SoundMusicPosition();
+            QVERIFY2(now >= 0, "the music stopped");
+            wrapped = now < last;
+            last = now;
+        }
+        QVERIFY(wrapped);
+
+        // As on a return to the menu: another sound, then the music from its start.
+        QTRY_VERIFY_WITH_TIMEOUT(SoundMusicPosition() > 0.2, 2000);
+        sndPlaySound(ShortSound, SND_ASYNC);
+        QVERIFY(SoundIsPlaying());
+        QCOMPARE(SoundMusicPosition(), -1.0);
+        sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP);
+        QVERIFY(SoundIsPlaying());
+        const double restarted = SoundMusicPosition();
+        QVERIFY2(restarted >= 0 && restarted < 0.15, qPrintable(QString::number(restarted)));
+    }
+
+    // The music reads its file while it plays, from the descriptor it opened:
+    // a file replaced or deleted on disk meanwhile plays on as it was, also
+    // when asked for again by the same path, until StopSound forgets the
+    // sounds read. (Here the path is written as on disk: a path in other
+    // letter case leads nowhere once the file is gone.)
+    void theMusicPlaysOnWhenItsFileIsReplacedOrDeleted_data()
+    {
+        QTest::addColumn<bool>("replaced"); // or else deleted
+        QTest::newRow("replaced by another file") << true;
+        QTest::newRow("deleted") << false;
+    }
+
+    void theMusicPlaysOnWhenItsFileIsReplacedOrDeleted()
+    {
+        QFETCH(bool, replaced);
+        const QString tune = folder.filePath("Snd/Tune.wav");
+        writeFile(tune, longSoundOf(400));
+        const String name = "Snd\\Tune.wav";
+        sndPlaySound(name, SND_ASYNC | SND_LOOP);
+        QVERIFY(SoundIsPlaying());
+        if (replaced) {
+            writeFile(folder.filePath("Snd/New.wav"), "no longer a sound");
+            QVERIFY(::rename(QFile::encodeName(folder.filePath("Snd/New.wav")).constData(),
+                        QFile::encodeName(tune).constData())
+                == 0);
+        } else {
+            QVERIFY(QFile::remove(tune));
+        }
+
+        QTest::qWait(600); // past the end of the sound: it loops on from the old file
+        QVERIFY(SoundMusicPosition() >= 0);
+        sndPlaySound(ShortSound, SND_ASYNC);
+        sndPlaySound(name, SND_ASYNC | SND_LOOP);
+        QVERIFY(SoundIsPlaying());
+        QVERIFY(SoundMusicPosition() >= 0);
+
+        StopSound();
+        sndPlaySound(name, SND_ASYNC | SND_LOOP); // read afresh: no sound there now
+        QVERIFY(!SoundIsPlaying());
+    }
+
+    // Music gets a long buffer, so that a busy moment of the machine does not
+    // break it; the other sounds a short one, so that they are heard at once.
+    // The device opens again when what plays next wants the other buffer.
+    void theBufferIsLongWhileMusicPlaysAndShortForOtherSounds()
+    {
+        const int shortestMusicBuffer = 44100 * 40 / 1000;
+        const int longestShortBuffer = 44100 * 25 / 1000;
+        QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
+        QVERIFY(SoundBufferFrames() <= longestShortBuffer);
+
+        QVERIFY(!sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP)); // starts once opened again
+        QVERIFY(SoundIsPlaying());
+        QVERIFY(SoundMusicPosition() >= 0);
+        QVERIFY(SoundBufferFrames() >= shortestMusicBuffer);
+
+        QVERIFY(!sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
+        QVERIFY(SoundIsPlaying());
+        QCOMPARE(SoundMusicPosition(), -1.0);
+        QVERIFY(SoundBufferFrames() <= longestShortBuffer);
+
+        // Only the last request made while the device opens again counts.
+        sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP);
+        sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP);
+        QVERIFY(SoundIsPlaying());
+        QCOMPARE(SoundMusicPosition(), -1.0);
+        QVERIFY(SoundBufferFrames() <= longestShortBuffer);
     }
 
     void aNewRequestEndsTheSoundPlaying()
@@ -249,7 +355,7 @@ private slots:
     void theGamesOwnSoundsAllPlay()
     {
         QFETCH(QString, path);
-        QVERIFY(sndPlaySound(path.toStdString(), SND_ASYNC));
+        sndPlaySound(path.toStdString(), SND_ASYNC); // the music once the device has its buffer
         QVERIFY(SoundIsPlaying());
     }
 

@@ -1,6 +1,8 @@
 // A machine without a sound device: the SDL back end cannot open one (here an
 // audio driver that does not exist), and the game plays on in silence. Its own
-// program, since a failed opening is never tried again.
+// program, since a failed opening is never tried again. The same when the
+// sound libraries cannot be loaded: that case runs this program again
+// (--child) with the loader finding broken libraries first.
 #include "Sound.h"
 #include "SoundSdl.h"
 #include "WaveFile.h"
@@ -8,11 +10,13 @@
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
 #include <fcntl.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +44,35 @@ public:
 private:
     int saved_;
 };
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A real library of the system that is no SDL: zlib, which Qt loads anyway.
+QString someOtherLibrary()
+{
+    for (const QByteArray& line : contentOf("/proc/self/maps").split('\n'))
+        if (const qsizetype at = line.indexOf('/'); at >= 0 && line.contains("/libz.so"))
+            return QString::fromUtf8(line.mid(at));
+    return {};
+}
+
+// The child: plays a sound through a device that cannot open; prints "silent"
+// when nothing ever played.
+int runChild(const char* beep)
+{
+    StartSound();
+    bool played = sndPlaySound(beep, SND_ASYNC | SND_LOOP);
+    played = WaitForSoundDevice(5000) || played;
+    played = sndPlaySound(beep, SND_ASYNC) || played;
+    played = SoundIsPlaying() || played;
+    StopSound();
+    std::printf(played ? "played" : "silent");
+    return 0;
+}
 
 } // namespace
 
@@ -83,7 +116,60 @@ private slots:
             lines[0].constData());
         QVERIFY(lines[1].isEmpty());
     }
+
+    void withoutItsLibrariesTheSoundIsSilentAndSaysWhyOnce_data()
+    {
+        QTest::addColumn<QString>("file");       // found by the loader before the system's library
+        QTest::addColumn<QByteArray>("content"); // what it holds
+        QTest::addColumn<QString>("reason");     // part of the line on standard error
+        const QString library = someOtherLibrary();
+        QVERIFY(!library.isEmpty());
+        QTest::newRow("SDL is no library") << "libSDL2-2.0.so.0" << QByteArray("not a library") << "libSDL2-2.0.so.0";
+        QTest::newRow("SDL_mixer is an empty file")
+            << "libSDL2_mixer-2.0.so.0" << QByteArray() << "libSDL2_mixer-2.0.so.0";
+        QTest::newRow("SDL_mixer lacks the functions")
+            << "libSDL2_mixer-2.0.so.0" << contentOf(library) << "no Mix_OpenAudio in the sound library";
+    }
+
+    void withoutItsLibrariesTheSoundIsSilentAndSaysWhyOnce()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile library(folder.filePath(file));
+        QVERIFY(library.open(QIODevice::WriteOnly));
+        QCOMPARE(library.write(content), content.size());
+        library.close();
+        QFile wave(folder.filePath("beep.wav"));
+        QVERIFY(wave.open(QIODevice::WriteOnly));
+        wave.write(WaveFile(QByteArray(2205 * 2, 0), 2205 * 2));
+        wave.close();
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_LIBRARY_PATH", folder.path());
+        environment.insert("SDL_AUDIODRIVER", "dummy"); // would play, had the libraries loaded
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"--child", wave.fileName()});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("silent"));
+        const QList<QByteArray> lines = child.readAllStandardError().split('\n');
+        QCOMPARE(lines.size(), 2); // one line and its line end
+        QVERIFY2(lines[0].startsWith("vodnak2: no sound device (") && lines[0].endsWith("); playing silently")
+                && lines[0].contains(reason.toUtf8()),
+            lines[0].constData());
+    }
 };
 
-QTEST_GUILESS_MAIN(SoundSilentTest)
+int main(int argc, char** argv)
+{
+    if (argc > 2 && std::string_view(argv[1]) == "--child")
+        return runChild(argv[2]);
+    QCoreApplication app(argc, argv);
+    SoundSilentTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_sound_silent.moc"

@@ -28,6 +28,11 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
     TForm* MainForm() const { return mainForm_; }
+    // Runs action once, right after the main window's first paint has reached
+    // the screen: for work that can wait until the window shows.
+    void AfterFirstPaint(void (*action)()) { afterFirstPaint_ = action; }
+    // Platform side: a window has been painted.
+    void formPainted(TForm* form);
     // Platform side: a window going away is no longer the main window.
     void formDestroyed(TForm* form)
     {
@@ -56,6 +61,7 @@ private:
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     int errorBoxDepth_ = 0;
+    void (*afterFirstPaint_)() = nullptr;
 };
 
 extern TApplication* Application;

@@ -46,11 +46,19 @@ public:
     void clear();
 };
 
-// The program opens the sound device of the SDL back end with StartSound right
-// after the application starts, and closes it with StopSound once the event
-// loop has ended; tests that play through SDL do the same.
-// StartSound begins opening the device ahead of the first sound and returns at
-// once (without it the first request begins the opening).
+// The program holds the sound back with HoldSound before it builds its
+// window, and opens the device with StartSound once the window shows, so that
+// loading the sound libraries and reaching the sound server never hold the
+// window up; it closes the device with StopSound once the event loop has ended.
+// Tests that play through SDL call StartSound (or just play: without it the
+// first request begins the opening).
+//
+// HoldSound: requests made from now on are kept, the newest replacing older
+// ones, like requests made while the device opens, and the last one starts once
+// the device is open. If StartSound has not come after atMostMs of the event
+// loop (a window started minimised is never painted), the device opens then.
+void HoldSound(int atMostMs);
+// StartSound begins opening the device and returns at once.
 void StartSound();
 // Ends the playing sound, frees the decoded sounds and closes the device; a
 // later request opens it again. Harmless when the device is closed.

@@ -19,10 +19,11 @@ struct Descriptor {
 
 } // namespace
 
-FileRead ReadRegularFile(const String& path, size_t maxBytes, std::string& content)
+FileRead OpenRegularFile(const String& path, size_t maxBytes, int& fd, size_t& size)
 {
-    content.clear();
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    fd = -1;
+    size = 0;
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (file.fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Unreadable;
     struct stat st { };
@@ -32,8 +33,21 @@ FileRead ReadRegularFile(const String& path, size_t maxBytes, std::string& conte
         return FileRead::TooLarge;
     // A regular file never blocks; the flag only mattered for the open.
     ::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
+    fd = file.fd;
+    file.fd = -1;
+    size = static_cast<size_t>(st.st_size);
+    return FileRead::Read;
+}
 
-    content.resize(static_cast<size_t>(st.st_size));
+FileRead ReadRegularFile(const String& path, size_t maxBytes, std::string& content)
+{
+    content.clear();
+    Descriptor file{-1};
+    size_t size = 0;
+    if (const FileRead opened = OpenRegularFile(path, maxBytes, file.fd, size); opened != FileRead::Read)
+        return opened;
+
+    content.resize(size);
     size_t have = 0;
     for (;;) {
         if (have == content.size()) {

@@ -21,6 +21,12 @@ enum class FileRead {
 
 FileRead ReadRegularFile(const String& path, size_t maxBytes, std::string& content);
 
+// The same checks without reading, for a file that is read while it is used
+// (the music streams from its file): on Read, fd is the open descriptor at the
+// start of the file (blocking reads, closed on exec) and size the file's size;
+// the caller closes it. On anything else fd is -1.
+FileRead OpenRegularFile(const String& path, size_t maxBytes, int& fd, size_t& size);
+
 // The caps: pictures and sounds from the game's folders or the player's own,
 // and the settings file.
 constexpr size_t MaxPictureFileBytes = 64u << 20;

@@ -2,15 +2,34 @@
 // channel, long ones (the menu music) streamed as SDL_mixer's music. Either
 // way there is one sound at a time.
 //
-// Opening the device. SDL picks the desktop's sound server (PipeWire or
+// Opening the device. SDL and SDL_mixer themselves are loaded by the first
+// opening (SdlLibrary.h). SDL picks the desktop's sound server (PipeWire or
 // PulseAudio) unless SDL_AUDIODRIVER says otherwise. Talking to a server that
 // does not answer can block for a long time, so the device is opened on a
 // helper thread and no request ever waits for it. The last request made while
-// the device opens is kept and started by that thread as soon as the device is
-// open: a looped one (the menu music) whenever that is, a single sound only
-// within OpenWait of its request (a hit heard a second late is worse than
-// none). When the opening fails the game stays silent for good: one line on
-// standard error, no second try.
+// the device opens (or while the program holds the sound back, HoldSound) is
+// kept and started by that thread as soon as the device is open: a looped one
+// (the menu music) whenever that is, a single sound only within OpenWait of
+// its request (a hit heard a second late is worse than none). When the opening
+// fails, or the libraries cannot be loaded, the game stays silent for good:
+// one line on standard error, no second try.
+//
+// Two buffers. The device's buffer sets how far ahead of the sound server the
+// sound thread works, and so both how late a sound is heard and how long the
+// thread may be kept from running before the sound breaks off. A hit must be
+// heard as the drink bursts, so short sounds play through a short buffer. The
+// music is timed against nothing on the screen, but a gap in it is heard at
+// once, so it plays through a long one. The device opens with the buffer the
+// request that opens it wants, and is opened again (on the helper thread, like
+// any opening) when a sound wants the other one: music after the game's
+// sounds, a level's sound after the story's music. That costs the sound that
+// asked for it about a tenth of a second; in the game it happens where a
+// level begins and on the way back to the menu.
+//
+// Priority. The sound thread is SDL's. SDL asks RealtimeKit (a desktop
+// session's way of handing real-time priority out) to run it at real-time
+// priority; where that did not work but the program may set the priority
+// itself, it does so from inside the thread (onSoundThread).
 //
 // Closing it while nothing plays. An open device makes the sound thread feed
 // the sound server silence all the time, which costs as much processor time as
@@ -24,13 +43,14 @@
 // Sounds are kept per resolved path until StopSound: the game's wave files are
 // small and never change while it runs, so a hit sound repeated many times a
 // second costs no disk reads and no decoding. A short sound is decoded whole
-// into the device's format; a long one keeps only its file's bytes and is
-// decoded while it plays, so the menu music costs neither the start-up a
-// second of converting nor megabytes of memory. A sound is freed only after
-// the playing has been halted, so never while it plays.
+// into the device's format; a long one is read from its file and decoded while
+// it plays, so the menu music costs neither the start-up a second of converting
+// nor megabytes of memory. A sound is freed only after the playing has been
+// halted, so never while it plays.
 #include "SoundSdl.h"
 
 #include "RegularFile.h"
+#include "SdlLibrary.h"
 
 #include "Paths.h"
 
@@ -38,12 +58,15 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <map>
@@ -57,19 +80,27 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto OpenWait = std::chrono::milliseconds(250);
+// How long closing the device may take before it opens again, at most.
+constexpr auto CloseWait = std::chrono::milliseconds(2000);
 constexpr int Channel = 0;
 constexpr int Frequency = 44100;
 constexpr int OutputChannels = 2;
-constexpr int BufferFrames = 1024; // about 23 ms: short enough for hit sounds
+constexpr int ShortBufferFrames = 1024; // about 23 ms: short enough for hit sounds
+constexpr int MusicBufferFrames = 2048; // about 46 ms: the music rides out a busy moment
 // A wave file larger than this (about 6 s of 22 kHz mono) streams while it plays.
 constexpr size_t LongSoundBytes = 256 * 1024;
+// The real-time priority the sound thread asks for itself: any such priority
+// runs before every ordinary process; a low one leaves the sound server's own
+// threads (PulseAudio's run at 5) ahead of it.
+constexpr int AudioThreadPriority = 3;
 int idleCloseMs = 2000;
 
-enum class DeviceState { Closed, Opening, Open, Failed };
+enum class DeviceState { Closed, Held, Opening, Open, Failed };
 
 struct Request {
     String path; // resolved
     bool loop;
+    bool streamed; // the file is long: it plays through the music buffer
     SteadyClock::time_point at;
 };
 
@@ -79,7 +110,7 @@ struct DeviceLink {
     std::mutex mutex;
     std::condition_variable finished;
     DeviceState state = DeviceState::Opening;
-    std::optional<Request> pending; // the last request made while opening
+    std::optional<Request> pending; // the last request made while held or opening
     bool abandoned = false;         // nobody waits for this opening any more
 };
 
@@ -101,30 +132,29 @@ void quietAlsa()
     // The library stays loaded, so that SDL finds it with the handler in place.
 }
 
-// Starts SDL's sound system (the first time) and opens the device.
-bool openMixer(bool firstTime, String& error)
+// Runs on SDL's sound thread before each buffer goes out. The first time on a
+// thread it asks for real-time scheduling, so that the sound thread is never
+// kept waiting behind busy processes. SDL itself asks RealtimeKit over the
+// system bus (how a desktop session hands real-time priority out); where that
+// did not work but the program may set it itself (a real-time limit,
+// RLIMIT_RTPRIO, as audio users get, or the privilege) it is set here. Where
+// neither is allowed the thread stays as it is.
+void SDLCALL onSoundThread(void*, Uint8*, int)
 {
-    if (firstTime) {
-        quietAlsa();
-        // Ctrl+C must stay with the program, not become an SDL quit event.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        // The sound thread may run at real-time priority where the system allows
-        // it (RealtimeKit on a desktop): a busy machine then makes no gaps in the music.
-        SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
-        // A wave whose data stops short is broken; a wrong RIFF size alone is not.
-        SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error = SDL_GetError();
-            return false;
-        }
-    }
-    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, OutputChannels, BufferFrames) != 0) {
-        error = SDL_GetError();
-        if (firstTime)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
+    thread_local bool asked = false;
+    if (asked)
+        return;
+    asked = true;
+    const int policy = ::sched_getscheduler(0) & ~SCHED_RESET_ON_FORK;
+    if (policy == SCHED_RR || policy == SCHED_FIFO)
+        return; // RealtimeKit gave it
+    rlimit limit{};
+    int priority = AudioThreadPriority;
+    if (::getrlimit(RLIMIT_RTPRIO, &limit) == 0 && limit.rlim_cur > 0 && limit.rlim_cur < rlim_t(priority))
+        priority = int(limit.rlim_cur);
+    sched_param parameter{};
+    parameter.sched_priority = priority;
+    ::sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &parameter);
 }
 
 bool isNullName(const String& name)
@@ -133,25 +163,25 @@ bool isNullName(const String& name)
         && (name[3] | 0x20) == 'l';
 }
 
-// The whole file, or nothing when it is no regular file, cannot be read or is
-// larger than a sound may be.
-std::string readFile(const String& path)
-{
-    std::string bytes;
-    return ReadRegularFile(path, MaxSoundFileBytes, bytes) == FileRead::Read ? bytes : std::string();
-}
-
 // SDL_mixer would also take Ogg, MP3 and others; the game plays wave files only.
-bool isRiffWave(const std::string& bytes)
+bool isRiffWave(const char (&header)[12])
 {
-    return bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;
+    const std::string_view bytes(header, 12);
+    return bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
 }
 
-// One wave file, ready to play: decoded whole, or (when long) its bytes and a
-// music stream over them.
+// Whether the file at path is long enough to stream (a guess made before the
+// file is opened, to pick the buffer the device opens with).
+bool looksStreamed(const String& path)
+{
+    struct stat st { };
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) > LongSoundBytes;
+}
+
+// One wave file, ready to play: decoded whole, or (when long) a music stream
+// reading its file while it plays.
 struct Sound {
     Mix_Chunk* chunk = nullptr;
-    std::string bytes;
     Mix_Music* music = nullptr;
 };
 
@@ -171,40 +201,66 @@ public:
     bool request(const String& name, unsigned flags) override
     {
         const bool stopOnly = isNullName(name);
-        if (!link_ || state() == DeviceState::Closed) {
+        const String path = stopOnly ? String() : ResolvePath(name);
+        const bool loop = (flags & SND_LOOP) != 0;
+        // A request kept until the device is open; "null" keeps none.
+        auto later = [&]() -> std::optional<Request> {
+            if (stopOnly)
+                return std::nullopt;
+            return Request{path, loop, looksStreamed(path), SteadyClock::now()};
+        };
+        const DeviceState now = link_ ? state() : DeviceState::Closed;
+        if (now == DeviceState::Closed || (now == DeviceState::Open && !stopOnly && !suitsDevice(path))) {
             if (stopOnly)
                 return false; // nothing plays on a closed device
-            open();
+            // Opened (again, with the buffer this sound wants), which starts it.
+            open(now == DeviceState::Open, later());
+            watchForIdle();
+            return false;
         }
         {
             std::lock_guard lock(link_->mutex);
             if (link_->state == DeviceState::Failed)
                 return false;
-            if (link_->state == DeviceState::Opening) {
+            if (link_->state == DeviceState::Held || link_->state == DeviceState::Opening) {
                 // The newest request replaces an older one, as it would end its sound.
-                if (stopOnly)
-                    link_->pending.reset();
-                else
-                    link_->pending = Request{ResolvePath(name), (flags & SND_LOOP) != 0, SteadyClock::now()};
+                link_->pending = later();
                 watchForIdle();
                 return false; // not started yet
             }
         }
         halt();
         watchForIdle();
-        return !stopOnly && play(ResolvePath(name), (flags & SND_LOOP) != 0);
+        return !stopOnly && play(path, loop);
+    }
+
+    void hold(int atMostMs)
+    {
+        if (link_)
+            return; // opening or open already
+        link_ = std::make_shared<DeviceLink>();
+        link_->state = DeviceState::Held;
+        if (QCoreApplication::instance())
+            QTimer::singleShot(atMostMs, QCoreApplication::instance(), [this] {
+                if (link_ && state() == DeviceState::Held)
+                    open(false, std::nullopt);
+            });
     }
 
     void start()
     {
-        if (!link_)
-            open();
+        if (!link_ || state() == DeviceState::Held)
+            open(false, std::nullopt);
     }
 
     void stop()
     {
         if (!link_)
             return;
+        if (state() == DeviceState::Held) {
+            link_.reset(); // nothing opened: the held request is dropped
+            return;
+        }
         const DeviceState state = waitForOpening(openDeadline_);
         if (state == DeviceState::Opening) {
             std::lock_guard lock(link_->mutex);
@@ -224,7 +280,7 @@ public:
         for (auto& [path, sound] : sounds_)
             freeSound(sound);
         sounds_.clear();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         link_.reset();
         systemStarted_ = false;
     }
@@ -244,6 +300,15 @@ public:
         return link_ && waitForOpening(SteadyClock::now() + std::chrono::milliseconds(ms)) == DeviceState::Open;
     }
 
+    double musicPosition()
+    {
+        if (!playing() || !music_ || !sdl_->Mix_PlayingMusic())
+            return -1;
+        return sdl_->Mix_GetMusicPosition(music_);
+    }
+
+    int bufferFrames() { return deviceOpen() ? bufferFrames_ : 0; }
+
 private:
     DeviceState state()
     {
@@ -259,9 +324,10 @@ private:
         return link_->state;
     }
 
-    // Opens the device on a helper thread; from now until it reports, the
-    // mixer is that thread's.
-    void open()
+    // Opens the device on a helper thread (closing it first when reopen is
+    // set); from now until it reports, the mixer is that thread's. The device
+    // starts the request first, or else a request held until now, once open.
+    void open(bool reopen, std::optional<Request> first)
     {
         if (opener_.joinable())
             opener_.join(); // an earlier opening, long over
@@ -271,24 +337,37 @@ private:
             link_ = std::make_shared<DeviceLink>();
         {
             std::lock_guard lock(link_->mutex);
+            if (first || link_->state != DeviceState::Held)
+                link_->pending = std::move(first);
             link_->state = DeviceState::Opening;
-            link_->pending.reset();
         }
-        openDeadline_ = SteadyClock::now() + OpenWait;
-        opener_ = std::thread([this, link = link_, firstTime] { openOnHelperThread(link, firstTime); });
+        openDeadline_ = SteadyClock::now() + OpenWait + (reopen ? CloseWait : SteadyClock::duration::zero());
+        opener_ = std::thread([this, link = link_, firstTime, reopen] { openOnHelperThread(link, firstTime, reopen); });
     }
 
-    void openOnHelperThread(std::shared_ptr<DeviceLink> link, bool firstTime)
+    void openOnHelperThread(std::shared_ptr<DeviceLink> link, bool firstTime, bool reopen)
     {
+        // The time spent closing the device (SDL lets what it holds play out
+        // first) is the program's own and does not count against OpenWait.
+        auto closed = SteadyClock::time_point::min();
+        if (reopen) {
+            closeMixer();
+            closed = SteadyClock::now();
+        }
+        bool streamed = false;
+        {
+            std::lock_guard lock(link->mutex);
+            streamed = link->pending && link->pending->streamed;
+        }
         String error;
-        const bool ok = openMixer(firstTime, error);
-        if (!ok)
-            std::fprintf(stderr, "vodnak2: no sound device (%s); playing silently\n", error.c_str());
+        bool ok = (!firstTime || startSdl(error)) && openMixer(streamed, error);
         if (ok)
             forgetSoundsOfAnotherFormat();
         // Start what was asked for meanwhile; a request made while that starts
         // is taken in the next round.
         for (;;) {
+            if (!ok)
+                std::fprintf(stderr, "vodnak2: no sound device (%s); playing silently\n", error.c_str());
             std::unique_lock lock(link->mutex);
             if (!ok || link->abandoned || !link->pending) {
                 link->state = ok ? DeviceState::Open : DeviceState::Failed;
@@ -299,10 +378,66 @@ private:
             const Request request = *link->pending;
             link->pending.reset();
             lock.unlock();
+            if (!suitsDevice(request.path)) {
+                closeMixer();
+                closed = SteadyClock::now();
+                ok = openMixer(!streamedBuffer_, error);
+            }
             halt();
-            if (request.loop || SteadyClock::now() - request.at <= OpenWait)
+            if (ok && (request.loop || SteadyClock::now() - std::max(request.at, closed) <= OpenWait))
                 play(request.path, request.loop);
         }
+    }
+
+    // Loads SDL and SDL_mixer and starts SDL's sound system.
+    bool startSdl(String& error)
+    {
+        sdl_ = LoadSdlLibrary(error);
+        if (!sdl_)
+            return false;
+        quietAlsa();
+        // Ctrl+C must stay with the program, not become an SDL quit event.
+        sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // SDL asks RealtimeKit to run its sound thread at real-time priority.
+        sdl_->SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
+        // A wave whose data stops short is broken; a wrong RIFF size alone is not.
+        sdl_->SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+        if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = sdl_->SDL_GetError();
+            return false;
+        }
+        return true;
+    }
+
+    // Opens the device with the buffer for streamed music or for short sounds.
+    // Music wants a long buffer: it is not timed against anything on the
+    // screen, and a long buffer keeps it whole while the machine is busy. A
+    // hit sound wants a short one, to be heard as the drink bursts.
+    bool openMixer(bool streamed, String& error)
+    {
+        const int frames = streamed ? MusicBufferFrames : ShortBufferFrames;
+        if (sdl_->Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, OutputChannels, frames) != 0) {
+            error = sdl_->SDL_GetError();
+            return false;
+        }
+        streamedBuffer_ = streamed;
+        bufferFrames_ = frames;
+        sdl_->Mix_SetPostMix(onSoundThread, nullptr);
+        return true;
+    }
+
+    void closeMixer()
+    {
+        halt();
+        sdl_->Mix_CloseAudio();
+    }
+
+    // Whether the device's buffer is the one the sound at path wants. A file
+    // that does not play suits any.
+    bool suitsDevice(const String& path)
+    {
+        const Sound* sound = soundFor(path);
+        return !sound || (sound->music != nullptr) == streamedBuffer_;
     }
 
     // A device opened again may have taken another format than before: sounds
@@ -310,7 +445,7 @@ private:
     void forgetSoundsOfAnotherFormat()
     {
         DeviceFormat format;
-        Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
+        sdl_->Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
         if (format == format_)
             return;
         format_ = format;
@@ -321,66 +456,97 @@ private:
 
     void halt()
     {
-        Mix_HaltChannel(Channel);
-        Mix_HaltMusic();
+        sdl_->Mix_HaltChannel(Channel);
+        sdl_->Mix_HaltMusic();
+        music_ = nullptr;
     }
 
-    bool nowPlaying() { return Mix_Playing(Channel) != 0 || Mix_PlayingMusic() != 0; }
+    bool nowPlaying() { return sdl_->Mix_Playing(Channel) != 0 || sdl_->Mix_PlayingMusic() != 0; }
 
     bool play(const String& path, bool loop)
     {
         Sound* sound = soundFor(path);
         if (!sound)
             return false;
-        if (sound->music)
-            return Mix_PlayMusic(sound->music, loop ? -1 : 1) == 0;
-        return Mix_PlayChannel(Channel, sound->chunk, loop ? -1 : 0) == Channel;
+        if (sound->music) {
+            music_ = sound->music;
+            return sdl_->Mix_PlayMusic(sound->music, loop ? -1 : 1) == 0;
+        }
+        return sdl_->Mix_PlayChannel(Channel, sound->chunk, loop ? -1 : 0) == Channel;
     }
 
     // The sound of the file at path, or nullptr when it is missing or not a
     // playable wave file. Failures are not kept: they cost no sound.
+    //
+    // A short sound is decoded whole. A long one (the music) is read from its
+    // file while it plays: the descriptor opened here stays with it until
+    // StopSound, so a file replaced or deleted meanwhile plays on as it was
+    // when first played. The kernel is asked to read the file ahead, so that
+    // the sound thread finds its bytes in memory.
     Sound* soundFor(const String& path)
     {
         if (const auto found = sounds_.find(path); found != sounds_.end())
             return &found->second;
-        std::string bytes = readFile(path);
-        if (!isRiffWave(bytes) || bytes.size() > static_cast<size_t>(INT_MAX))
+        int fd = -1;
+        size_t size = 0;
+        if (OpenRegularFile(path, MaxSoundFileBytes, fd, size) != FileRead::Read)
+            return nullptr;
+        char header[12];
+        if (::pread(fd, header, sizeof header, 0) != ssize_t(sizeof header) || !isRiffWave(header)) {
+            ::close(fd);
+            return nullptr;
+        }
+        const bool streamed = size > LongSoundBytes;
+        if (streamed)
+            ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+        SDL_RWops* source = sourceFor(fd);
+        if (!source)
             return nullptr;
         Sound sound;
-        if (bytes.size() > LongSoundBytes) {
-            // The music reads from the bytes while it plays: they stay with it.
-            sound.bytes = std::move(bytes);
-            SDL_RWops* source = SDL_RWFromConstMem(sound.bytes.data(), static_cast<int>(sound.bytes.size()));
-            sound.music = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
+        if (streamed) {
+            sound.music = sdl_->Mix_LoadMUS_RW(source, 1); // closes the file when freed, or at once on failure
             if (!sound.music)
                 return nullptr;
         } else {
-            SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-            sound.chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+            sound.chunk = sdl_->Mix_LoadWAV_RW(source, 1); // closes the file
             if (sound.chunk && sound.chunk->alen == 0) {
-                Mix_FreeChunk(sound.chunk);
+                sdl_->Mix_FreeChunk(sound.chunk);
                 sound.chunk = nullptr;
             }
             if (!sound.chunk)
                 return nullptr;
         }
-        return &(sounds_[path] = std::move(sound));
+        return &(sounds_[path] = sound);
     }
 
-    static void freeSound(Sound& sound)
+    // SDL's view of an open file, which takes the descriptor over (and closes
+    // it in every case).
+    SDL_RWops* sourceFor(int fd)
+    {
+        FILE* file = ::fdopen(fd, "rb");
+        if (!file) {
+            ::close(fd);
+            return nullptr;
+        }
+        SDL_RWops* source = sdl_->SDL_RWFromFP(file, SDL_TRUE);
+        if (!source)
+            std::fclose(file);
+        return source;
+    }
+
+    void freeSound(Sound& sound)
     {
         if (sound.chunk)
-            Mix_FreeChunk(sound.chunk);
+            sdl_->Mix_FreeChunk(sound.chunk);
         if (sound.music)
-            Mix_FreeMusic(sound.music);
+            sdl_->Mix_FreeMusic(sound.music);
         sound.chunk = nullptr;
         sound.music = nullptr;
     }
 
     void closeDevice()
     {
-        halt();
-        Mix_CloseAudio();
+        closeMixer();
         std::lock_guard lock(link_->mutex);
         link_->state = DeviceState::Closed;
     }
@@ -414,11 +580,15 @@ private:
         closeDevice();
     }
 
-    std::shared_ptr<DeviceLink> link_; // null until opened, and again once stopped
+    const SdlLibrary* sdl_ = nullptr;  // loaded by the first opening
+    std::shared_ptr<DeviceLink> link_; // null until held or opened, and again once stopped
     std::thread opener_;
     bool systemStarted_ = false;
     SteadyClock::time_point openDeadline_;
     DeviceFormat format_;
+    bool streamedBuffer_ = false; // the device's buffer is the music's
+    int bufferFrames_ = 0;
+    Mix_Music* music_ = nullptr; // the music last started, until halted
     std::map<String, Sound> sounds_;
     QPointer<QTimer> idleTimer_;
 };
@@ -454,6 +624,21 @@ bool WaitForSoundDevice(int ms)
 void SetSoundIdleClose(int ms)
 {
     idleCloseMs = ms;
+}
+
+double SoundMusicPosition()
+{
+    return theSdlBackend().musicPosition();
+}
+
+int SoundBufferFrames()
+{
+    return theSdlBackend().bufferFrames();
+}
+
+void HoldSound(int atMostMs)
+{
+    theSdlBackend().hold(atMostMs);
 }
 
 void StartSound()

@@ -17,3 +17,8 @@ bool SoundDeviceOpen();
 bool WaitForSoundDevice(int ms);
 // How long nothing must play before the device closes (2000 ms unless set).
 void SetSoundIdleClose(int ms);
+// Where the music playing now is, in seconds from its start; -1 when no music plays.
+double SoundMusicPosition();
+// The frames of the open device's buffer (0 while it is not open): long while
+// streamed music plays, short for the other sounds.
+int SoundBufferFrames();

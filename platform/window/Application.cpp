@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 #include <vector>
 
@@ -79,6 +80,15 @@ void TApplication::Terminate()
 {
     terminated_ = true;
     QCoreApplication::quit();
+}
+
+void TApplication::formPainted(TForm* form)
+{
+    if (form != mainForm_ || !afterFirstPaint_)
+        return;
+    // Queued: it runs once this paint has been handed to the window system.
+    QTimer::singleShot(0, QCoreApplication::instance(), afterFirstPaint_);
+    afterFirstPaint_ = nullptr;
 }
 
 void TApplication::ShowException(const String& message)

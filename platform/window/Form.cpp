@@ -183,6 +183,7 @@ void FormWidget::paintEvent(QPaintEvent* event)
             painter.restore();
         }
     }
+    Application->formPainted(form_);
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event)

@@ -1,0 +1,42 @@
+// SDL and SDL_mixer, loaded when the sound device first opens rather than when
+// the program starts. SDL_mixer brings some forty more libraries with it
+// (codecs, the sound servers' client libraries), and loading them at exec cost
+// every start-up tens of milliseconds before the window showed. The program is
+// built against the libraries' headers and looks up the functions it calls by
+// name, once.
+#pragma once
+
+#include "Strings.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+// The functions the sound back end calls, named as in the libraries.
+struct SdlLibrary {
+    decltype(&::SDL_SetHint) SDL_SetHint;
+    decltype(&::SDL_InitSubSystem) SDL_InitSubSystem;
+    decltype(&::SDL_QuitSubSystem) SDL_QuitSubSystem;
+    decltype(&::SDL_GetError) SDL_GetError;
+    decltype(&::SDL_RWFromFP) SDL_RWFromFP;
+    decltype(&::Mix_OpenAudio) Mix_OpenAudio;
+    decltype(&::Mix_CloseAudio) Mix_CloseAudio;
+    decltype(&::Mix_QuerySpec) Mix_QuerySpec;
+    decltype(&::Mix_SetPostMix) Mix_SetPostMix;
+    decltype(&::Mix_LoadWAV_RW) Mix_LoadWAV_RW;
+    decltype(&::Mix_LoadMUS_RW) Mix_LoadMUS_RW;
+    decltype(&::Mix_FreeChunk) Mix_FreeChunk;
+    decltype(&::Mix_FreeMusic) Mix_FreeMusic;
+    decltype(&::Mix_PlayChannel) Mix_PlayChannel;
+    decltype(&::Mix_PlayMusic) Mix_PlayMusic;
+    decltype(&::Mix_HaltChannel) Mix_HaltChannel;
+    decltype(&::Mix_HaltMusic) Mix_HaltMusic;
+    decltype(&::Mix_Playing) Mix_Playing;
+    decltype(&::Mix_PlayingMusic) Mix_PlayingMusic;
+    decltype(&::Mix_GetMusicPosition) Mix_GetMusicPosition;
+};
+
+// Loads the libraries and looks the functions up the first time; later calls
+// give the first call's answer without trying again. Returns nullptr when a
+// library cannot be loaded or lacks a function, with the reason in error. The
+// libraries stay loaded until the program ends.
+const SdlLibrary* LoadSdlLibrary(String& error);

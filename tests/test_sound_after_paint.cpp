@@ -1,0 +1,108 @@
+// The program holds its sound back while the window is built: the sound
+// libraries are loaded and the device opened only after the main window's
+// first paint, and the menu music asked for while the window was built starts
+// then. Played through SDL's dummy driver (CTest sets SDL_AUDIODRIVER=dummy).
+// Its own program, so that nothing has loaded the sound libraries before.
+#include "Application.h"
+#include "Sound.h"
+#include "SoundSdl.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const String Music = ".\\snd\\music.wav"; // the game's, from the repository root
+const String Hit = ".\\snd\\bum.wav";
+
+bool soundLibraryLoaded()
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2_mixer");
+}
+
+// A window that asks for the menu music as it is built, as the game's does.
+class MenuWindow : public TForm {
+public:
+    MenuWindow()
+    {
+        OnCreate = [](TObject*) { sndPlaySound(Music, SND_ASYNC | SND_LOOP); };
+    }
+};
+
+} // namespace
+
+class SoundAfterPaintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        delete Application->MainForm();
+        StopSound();
+    }
+
+    void theMenuMusicAskedForWhileTheWindowIsBuiltStartsAfterItsFirstPaint()
+    {
+        HoldSound(60000);
+        Application->AfterFirstPaint(StartSound);
+        MenuWindow* window = nullptr;
+        Application->CreateForm(window); // asks for the music
+
+        QTest::qWait(300); // the window is not shown yet: nothing painted, nothing loaded
+        QVERIFY(!SoundDeviceOpen());
+        QVERIFY(!SoundIsPlaying());
+        QVERIFY(!soundLibraryLoaded());
+
+        window->Show();
+        QTRY_VERIFY_WITH_TIMEOUT(SoundDeviceOpen(), 5000);
+        QVERIFY(soundLibraryLoaded());
+        QVERIFY(SoundIsPlaying());
+        QVERIFY(SoundMusicPosition() >= 0); // the music, from its start
+    }
+
+    void onlyTheNewestRequestHeldBackStarts_data()
+    {
+        QTest::addColumn<QStringList>("requests"); // looped, in order; "null" stops
+        QTest::addColumn<bool>("musicPlays");
+        QTest::addColumn<bool>("somethingPlays");
+        QTest::newRow("the music") << QStringList{"music"} << true << true;
+        QTest::newRow("the music, then a stop") << QStringList{"music", "null"} << false << false;
+        QTest::newRow("a hit, then the music") << QStringList{"hit", "music"} << true << true;
+        QTest::newRow("the music, then a hit") << QStringList{"music", "hit"} << false << true;
+    }
+
+    void onlyTheNewestRequestHeldBackStarts()
+    {
+        QFETCH(QStringList, requests);
+        QFETCH(bool, musicPlays);
+        QFETCH(bool, somethingPlays);
+        HoldSound(60000);
+        Application->AfterFirstPaint(StartSound);
+        TForm* window = nullptr;
+        Application->CreateForm(window);
+        for (const QString& request : requests)
+            QVERIFY(!sndPlaySound(request == "music" ? Music : request == "hit" ? Hit : "null", SND_ASYNC | SND_LOOP));
+
+        window->Show();
+        QTRY_VERIFY_WITH_TIMEOUT(SoundDeviceOpen(), 5000);
+        QCOMPARE(SoundIsPlaying(), somethingPlays);
+        QCOMPARE(SoundMusicPosition() >= 0, musicPlays);
+    }
+
+    // A window that is never painted (started minimised, or hidden) does not
+    // keep the music back for ever.
+    void withoutAPaintTheHeldMusicStartsAfterTheLongestHold()
+    {
+        HoldSound(200);
+        Application->AfterFirstPaint(StartSound);
+        MenuWindow* window = nullptr;
+        Application->CreateForm(window); // never shown
+        QVERIFY(!SoundDeviceOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(SoundDeviceOpen(), 5000);
+        QVERIFY(SoundMusicPosition() >= 0);
+    }
+};
+
+QTEST_MAIN(SoundAfterPaintTest)
+#include "test_sound_after_paint.moc"

@@ -3,6 +3,7 @@
 //
 //   build/frame_timer [seconds]     (default 5)
 #include "Application.h"
+#include "CpuTime.h"
 #include "Timers.h"
 
 #include <QApplication>
@@ -12,20 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
 #include <vector>
-
-namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -45,7 +33,7 @@ int main(int argc, char** argv)
         last = now;
     };
 
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = ProcessCpuSeconds();
     const Clock::time_point start = Clock::now();
     last = start;
     timer.SetEnabled(true);
@@ -53,7 +41,7 @@ int main(int argc, char** argv)
     app.exec();
     timer.SetEnabled(false);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    const double cpu = cpuSeconds() - cpuBefore;
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
 
     if (intervals.empty()) {
         std::puts("no ticks");

@@ -18,6 +18,7 @@
 // covered, and the ticks in which a drink moved, so that a row in which
 // nothing was painted shows as such instead of as a cheap zoom.
 #include "Application.h"
+#include "CpuTime.h"
 #include "GameState.h"
 #include "Sound.h"
 #include "Unit1.h"
@@ -36,17 +37,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 struct SilentBoxes : DialogSeam {
     void message(const String&, const String&) override { }
@@ -131,12 +123,12 @@ Row play(PaintCounter& counter, double zoom, double seconds)
     row.movingTicks = 0;
     counter.events = 0;
     counter.pixels = 0;
-    const double before = cpuSeconds();
+    const double before = ProcessCpuSeconds();
     // A loop of its own: QApplication::quit would close the window as well.
     QEventLoop loop;
     QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
     loop.exec();
-    row.cpu = cpuSeconds() - before;
+    row.cpu = ProcessCpuSeconds() - before;
     row.seconds = seconds;
     row.paints = counter.events;
     row.paintedPixels = counter.pixels;

@@ -3,7 +3,8 @@
 // "ico", "jpg", "gif", or "wmf" for the metafile players, which tell WMF from
 // EMF by the data). Every input must give a picture within the size contract
 // or the decoder's own error; anything else (a crash, a sanitizer report, a
-// picture too large) is a fault.
+// picture too large) is a fault. For JPEG, the check that a hidden control's
+// picture gets must agree with decoding: the same error, or none.
 #include "Exception.h"
 #include "PictureDecoder.h"
 
@@ -40,11 +41,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         return 0;
     }
+    String decodeError = "none";
     try {
         if (!withinContract(DecodePicture(bytes, kind)))
             std::abort();
-    } catch (const Exception&) {
-        // the decoder's own error for bad data
+    } catch (const Exception& e) {
+        decodeError = e.Message(); // the decoder's own error for bad data
+    }
+    if (kind == "jpg") {
+        String checkError = "none";
+        try {
+            CheckJpeg(bytes);
+        } catch (const Exception& e) {
+            checkError = e.Message();
+        }
+        if (checkError != decodeError)
+            std::abort();
     }
     return 0;
 }

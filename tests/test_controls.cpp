@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -188,6 +189,53 @@ private slots:
         QCOMPARE(shot.pixelColor(30, 30), QColor(Qt::blue));
         field.drink->Hide();
         QCOMPARE(WidgetOf(&field.form)->grab().toImage().pixelColor(80, 60), QColor(Qt::blue));
+    }
+
+    // A memo's widget is made when the memo is first shown, with everything
+    // set before, in its place among the windowed controls and in the tab order.
+    void aMemoMadeWhenFirstShownKeepsItsPropertiesAndPlace()
+    {
+        TForm form;
+        form.SetClientSize(300, 200);
+        auto* below = new TButton(&form, "below");
+        auto* memo = new TMemo(&form, "memo");
+        auto* above = new TButton(&form, "above");
+        below->SetBounds(180, 130, 40, 20);
+        memo->SetBounds(190, 140, 100, 50);
+        above->SetBounds(250, 170, 40, 20);
+        memo->Hide();
+        memo->SetFont(TFont{"DejaVu Sans", 12, true, clWhite});
+        memo->SetColor(clBlack);
+        memo->SetReadOnly(true);
+        memo->SetAlignment(TAlignment::Center);
+        memo->SetTabStop(false);
+        memo->Lines.Add("one");
+        memo->Lines.Add("two");
+        form.SetTabOrder({below, memo, above});
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(&form)));
+        QVERIFY(memo->Peer()->widget == nullptr);
+
+        memo->Show();
+        auto* edit = qobject_cast<QTextEdit*>(memo->Peer()->widget);
+        QVERIFY(edit && edit->isVisible());
+        QCOMPARE(edit->geometry(), QRect(190, 140, 100, 50));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("one\ntwo"));
+        QVERIFY(edit->isReadOnly());
+        QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(edit->palette().color(QPalette::Base), QColor(Qt::black));
+        QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::white));
+        QVERIFY(edit->font().bold());
+        QCOMPARE(edit->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+        // Over the button created before it, under the one created after it.
+        QWidget* window = WidgetOf(&form);
+        QVERIFY(edit->isAncestorOf(window->childAt(195, 145)));
+        QCOMPARE(window->childAt(255, 175), WidgetOf(above));
+        QList<QWidget*> chain; // the three in the focus chain, from the first on
+        for (QWidget* w = WidgetOf(below); chain.size() < 3; w = w->nextInFocusChain())
+            if (w == WidgetOf(below) || w == edit || w == WidgetOf(above))
+                chain << w;
+        QCOMPARE(chain, (QList<QWidget*>{WidgetOf(below), edit, WidgetOf(above)}));
     }
 
     // What the window system shows, not a fresh rendering: the sprite moves

@@ -112,7 +112,7 @@ private slots:
         StartGame(game, true);
 
         QVERIFY(f.Vodnak->Visible());
-        QVERIFY(f.Vodnak->Data()->image == own);
+        QVERIFY(f.Vodnak->Data()->picture() == own);
         QCOMPARE(CestaVodnak, String("./img/vlastni/vodnak.jpg"));
     }
 };

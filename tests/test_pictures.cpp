@@ -1,7 +1,10 @@
 // Picture loading: the loader's choice of decoder and its error texts, JPEG
-// decoding and its refusals, the GIF sprite loader, and every file of the
-// robustness corpus.
+// decoding and its refusals, a hidden control's JPEG decoded only when shown,
+// the GIF sprite loader, and every file of the robustness corpus.
+#include "Controls.h"
 #include "Exception.h"
+#include "Form.h"
+#include "Peers.h"
 #include "PictureDecoder.h"
 
 #include <QDir>
@@ -351,6 +354,42 @@ private slots:
         QFETCH(QByteArray, jpeg);
         QFETCH(int, code);
         QCOMPARE(outcome([&] { return DecodeJpeg(jpeg); }), jpegError(code));
+        // The check of a hidden control's picture finds every fault decoding finds.
+        QCOMPARE(outcome([&] { return QImage(CheckJpeg(jpeg), QImage::Format_RGB32); }), jpegError(code));
+    }
+
+    // The start-up pass loads the first level's pictures into hidden controls:
+    // their JPEGs are read through at the load, faults reported there, but
+    // decoded only when painted. A shown control's picture is decoded at once.
+    void aHiddenControlsJpegIsDecodedWhenFirstPainted()
+    {
+        const QString path = put("hidden/villain.jpg", redBlueJpeg());
+        TForm form;
+        form.SetClientSize(100, 50);
+        auto* hidden = new TImage(&form, "hidden");
+        auto* shown = new TImage(&form, "shown");
+        hidden->SetBounds(0, 0, 32, 16);
+        shown->SetBounds(50, 0, 32, 16);
+        hidden->Hide();
+        hidden->Picture.LoadFromFile(path.toStdString());
+        shown->Picture.LoadFromFile(path.toStdString());
+        QVERIFY(hidden->Data()->image.isNull());
+        QCOMPARE(QSize(hidden->Picture.Width(), hidden->Picture.Height()), QSize(32, 16));
+        QVERIFY(!hidden->Picture.Empty());
+        QCOMPARE(shown->Data()->image.size(), QSize(32, 16));
+
+        QCOMPARE(outcome([&] {
+            hidden->Picture.LoadFromFile(put("hidden/broken.jpg", redBlueJpeg().chopped(40)).toStdString());
+            return QImage();
+        }),
+            jpegError(JWRN_JPEG_EOF));
+        QVERIFY(hidden->Data()->image.isNull()); // the old picture stays, still waiting
+
+        hidden->Show();
+        const QImage shot = WidgetOf(&form)->grab().toImage();
+        QVERIFY(near(shot.pixel(4, 8), qRgb(255, 0, 0)));
+        QVERIFY(near(shot.pixel(28, 8), qRgb(0, 0, 255)));
+        QCOMPARE(hidden->Data()->image, shown->Data()->image);
     }
 
     void aJpegDeclaringAHugeSizeIsRefusedBeforeDecoding_data()
@@ -374,6 +413,8 @@ private slots:
         timer.start();
         const QString result = outcome([&] { return DecodeJpeg(jpeg); });
         QCOMPARE(result == jpegError(JERR_IMAGE_TOO_BIG), refused);
+        QCOMPARE(outcome([&] { return QImage(CheckJpeg(jpeg), QImage::Format_Mono); }) == jpegError(JERR_IMAGE_TOO_BIG),
+            refused);
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     }
 
@@ -564,6 +605,17 @@ private slots:
         if (!image.isNull()) {
             QVERIFY(PictureSizeAllowed(image.width(), image.height()));
             QVERIFY(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied);
+        }
+        if (path.endsWith(".jpg") || path.endsWith(".jpeg")) {
+            // A hidden control's check gives the very same outcome.
+            QString checked;
+            try {
+                const QSize size = CheckJpeg(ReadPictureFile(path.toStdString()).bytes);
+                checked = QString("%1x%2").arg(size.width()).arg(size.height());
+            } catch (const Exception& e) {
+                checked = QString::fromStdString(e.Message());
+            }
+            QCOMPARE(checked, result);
         }
         if (expected == "JPEG error")
             QVERIFY2(result.startsWith("JPEG error #"), qPrintable(result));

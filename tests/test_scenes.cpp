@@ -38,7 +38,7 @@ QImage pictureOf(TForm1& f, const String& path)
 {
     TImage probe(&f, "probe");
     probe.Picture.LoadFromFile(path);
-    return probe.Data()->image;
+    return probe.Data()->picture();
 }
 
 // A copy of the game's img folder in a folder of its own, which becomes the
@@ -253,11 +253,11 @@ private slots:
         QCOMPARE(CestaPozadi, folder + "Pozadi.jpg");
         QCOMPARE(CestaPito, String(".\\img\\Pito.gif"));
         QCOMPARE(CestaTuplak, String(".\\img\\Tuplak.gif"));
-        QVERIFY(f.Vodnak->Data()->image == pictureOf(f, CestaVodnak));
-        QVERIFY(f.Bumbal->Data()->image == pictureOf(f, CestaBumbal));
-        QVERIFY(f.Pozadi->Data()->image == pictureOf(f, CestaPozadi));
+        QVERIFY(f.Vodnak->Data()->picture() == pictureOf(f, CestaVodnak));
+        QVERIFY(f.Bumbal->Data()->picture() == pictureOf(f, CestaBumbal));
+        QVERIFY(f.Pozadi->Data()->picture() == pictureOf(f, CestaPozadi));
         if (level > 1)
-            QVERIFY(f.Vodnak->Data()->image != pictureOf(f, ".\\img\\level1\\Vodnak.jpg"));
+            QVERIFY(f.Vodnak->Data()->picture() != pictureOf(f, ".\\img\\level1\\Vodnak.jpg"));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(drinks[i]->Empty(), i >= drinksLoaded);
         QVERIFY(!f.Tuplak->Empty());
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(game.dialogs.messages(), std::vector<String>{StoryMessage(4)});
         QCOMPARE(game.sounds.requests, (std::vector<SoundRequest>{Music, Stop, LevelSound}));
         QCOMPARE(CestaVodnak, String("./img/vlastni/vodnak.jpg"));
-        QVERIFY(f.Vodnak->Data()->image == own);
+        QVERIFY(f.Vodnak->Data()->picture() == own);
         QVERIFY(f.Pito1->Empty());
     }
 
@@ -302,7 +302,7 @@ private slots:
 
         StartGame(game, quick);
         game.advance(50);
-        const QImage levelOneVillain = f.Vodnak->Data()->image;
+        const QImage levelOneVillain = f.Vodnak->Data()->picture();
         Cas = 0;
         struct Seen {
             bool clockStopped;
@@ -330,9 +330,9 @@ private slots:
         }
         QCOMPARE(game.dialogs.messages().size(), quick ? size_t(0) : size_t(1));
         // The rest of the scene was loaded and the level began.
-        QVERIFY(f.Bumbal->Data()->image == pictureOf(f, ".\\img\\level2\\Bumbal.jpg"));
+        QVERIFY(f.Bumbal->Data()->picture() == pictureOf(f, ".\\img\\level2\\Bumbal.jpg"));
         QVERIFY(!f.Pito2->Empty());
-        QVERIFY(f.Vodnak->Data()->image == levelOneVillain);
+        QVERIFY(f.Vodnak->Data()->picture() == levelOneVillain);
         QCOMPARE(Level, 2);
         QCOMPARE(Cas, 30);
         QVERIFY(f.Timer1->Enabled() && f.Casovac->Enabled());

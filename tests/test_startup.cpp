@@ -1,6 +1,7 @@
 // The start-up pass, the settings file it reads and the save routine writes,
 // the layout pass, and the return to the menu.
 #include "GameFixture.h"
+#include "MessageBox.h"
 #include "Peers.h"
 #include "PictureDecoder.h"
 #include "Strings.h"
@@ -78,7 +79,9 @@ private slots:
         QCOMPARE(QApplication::overrideCursor()->pixmap().size(), QSize(32, 32));
         Screen->SetCursor(crArrow);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
-        QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty());
+        UseProgramIcon(); // what the program does once its window has shown
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(48, 48)));
         QVERIFY(!game.form().ImgKonec3->Picture.Empty());
         QCOMPARE(game.form().ImgKonec3->Width(), 592);
         QCOMPARE(game.form().ImgKonec3->Height(), 400);

@@ -38,6 +38,8 @@ public:
     {
         if (form == mainForm_)
             mainForm_ = nullptr;
+        if (form == paintedMainForm_)
+            paintedMainForm_ = nullptr;
     }
 
     // Runs one event's handler. An error raised inside it ends the handler and
@@ -62,6 +64,7 @@ private:
     bool terminated_ = false;
     int errorBoxDepth_ = 0;
     void (*afterFirstPaint_)() = nullptr;
+    TForm* paintedMainForm_ = nullptr; // the main window once it has painted
 };
 
 extern TApplication* Application;

@@ -93,9 +93,16 @@ public:
     ControlPeer* Peer() const { return peer_.get(); }
     // Platform side: the window's zoom changed; place and letter the widget anew.
     void zoomChanged();
+    // Platform side: makes the control's widget now if it waits to be made
+    // until the control is first shown (a memo's), with every property set
+    // so far.
+    virtual void realize() { }
 
 protected:
     void attachPeer(std::unique_ptr<ControlPeer> peer);
+    // Gives a widget made late every property the control holds, and its
+    // place in the window's stacking and tab order.
+    void adoptWidget();
     void changed(); // repaint what the control covers
     // What the control may paint over: its box, wider for text.
     virtual void dirtyArea(int& left, int& top, int& width, int& height) const;
@@ -199,6 +206,10 @@ public:
     bool IsWindowed() const override { return true; }
     // Whether the Tab key stops here.
     void SetTabStop(bool value);
+    bool TabStop() const { return tabStop_; }
+
+private:
+    bool tabStop_ = true;
 };
 
 class TButton : public TWinControl {
@@ -261,6 +272,8 @@ private:
     std::function<void()> changed_;
 };
 
+// A memo's widget is made when the memo is first shown: the menu holds three
+// memos and shows one.
 class TMemo : public TWinControl {
 public:
     TMemo(TForm* owner, const String& name);
@@ -271,9 +284,16 @@ public:
     void SetWordWrap(bool value);
     void SetBorder(bool value);
     void linesChanged();
+    void realize() override;
 
 private:
     void showLines(); // hands the lines to the widget, if it lacks them
+    void applySettings();
+    bool readOnly_ = false;
+    TAlignment alignment_ = TAlignment::LeftJustify;
+    TScrollStyle scrollBars_ = TScrollStyle::None;
+    bool wordWrap_ = true;
+    bool border_ = true;
 };
 
 class TEdit : public TWinControl {

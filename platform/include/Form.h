@@ -82,7 +82,8 @@ public:
     TControl* FindControl(const String& name) const;
     // The topmost shown graphic control at a client point (nullptr when none).
     TControl* GraphicControlAt(int x, int y) const;
-    // Tab order of windowed controls, first to last.
+    // Tab order of windowed controls, first to last; it also holds for the
+    // widgets made later.
     void SetTabOrder(const std::vector<TControl*>& order);
 
     // Runs the OnCreate handler (the application does this when it builds the window).
@@ -108,8 +109,16 @@ public:
     // Gives the window manager the minimum client size for the constraints,
     // with the frame as it is now known.
     void applyConstraints();
+    // A control's widget was made late: it goes to its place among the
+    // windowed controls (creation order) and in the tab order.
+    void widgetMade(TControl* control);
+    // Makes the widgets that wait for their control to be shown, of the
+    // controls that are shown.
+    void realizeShownControls();
 
 private:
+    void applyTabOrder();
+    std::vector<TControl*> tabOrder_;
     std::unique_ptr<FormPeer> peer_;
     String caption_;
     std::vector<TControl*> controls_;

@@ -125,7 +125,8 @@ void routeErrors(jpeg_decompress_struct& cinfo, ErrorManager& errors)
     errors.code = 0;
 }
 
-// Decodes into *image. On failure returns false with libjpeg's message code in
+// Decodes into *image; with image null it reads the whole picture the same way
+// but keeps no pixels. On failure returns false with libjpeg's message code in
 // *code. Between setjmp and the jumps this frame holds no object with a
 // destructor, so the jumps skip nothing.
 bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, int* code)
@@ -164,8 +165,15 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
         cinfo.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_RGB;
         break;
     }
+    // Without pixels to keep, the picture is read at an eighth of its size:
+    // every byte of its data is still decoded (where the faults show), only
+    // the inverse transform and the colour conversion become trivial.
+    if (!image) {
+        cinfo.scale_num = 1;
+        cinfo.scale_denom = 8;
+    }
     jpeg_start_decompress(&cinfo);
-    if (!allocate(image, static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height))) {
+    if (image && !allocate(image, static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height))) {
         *code = JERR_OUT_OF_MEMORY;
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -174,21 +182,15 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image, in
         cinfo.output_width * static_cast<JDIMENSION>(cinfo.output_components), 1);
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = static_cast<int>(cinfo.output_scanline);
-        if (cinfo.out_color_space == JCS_EXT_BGRX) {
-            JSAMPROW pixels = image->scanLine(y);
-            if (jpeg_read_scanlines(&cinfo, &pixels, 1) != 1) {
-                *code = JWRN_JPEG_EOF;
-                jpeg_destroy_decompress(&cinfo);
-                return false;
-            }
-            continue;
-        }
-        if (jpeg_read_scanlines(&cinfo, row, 1) != 1) {
+        const bool direct = image && cinfo.out_color_space == JCS_EXT_BGRX;
+        JSAMPROW pixels = direct ? image->scanLine(y) : row[0];
+        if (jpeg_read_scanlines(&cinfo, &pixels, 1) != 1) {
             *code = JWRN_JPEG_EOF; // only a suspending data source returns no row
             jpeg_destroy_decompress(&cinfo);
             return false;
         }
-        convertRow(cinfo, row[0], reinterpret_cast<QRgb*>(image->scanLine(y)));
+        if (image && !direct)
+            convertRow(cinfo, row[0], reinterpret_cast<QRgb*>(image->scanLine(y)));
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
@@ -228,6 +230,15 @@ QSize JpegSize(const QByteArray& bytes)
             &width, &height, &code))
         throw Exception(Format("JPEG error #%s", IntToStr(code)));
     return QSize(width, height);
+}
+
+QSize CheckJpeg(const QByteArray& bytes)
+{
+    int code = 0;
+    if (!decodeInto(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()),
+            nullptr, &code))
+        throw Exception(Format("JPEG error #%s", IntToStr(code)));
+    return JpegSize(bytes);
 }
 
 int JpegTooBigCode()

@@ -128,6 +128,12 @@ QImage decodeIco(const QByteArray& bytes)
 
 QImage LoadPicture(const String& gamePath)
 {
+    const PictureFile file = ReadPictureFile(gamePath);
+    return DecodePicture(file.bytes, file.kind);
+}
+
+PictureFile ReadPictureFile(const String& gamePath)
+{
     const String extension = ExtensionOf(gamePath);
     const String kind = LowerAscii(extension);
     static const std::vector<String> known = {"bmp", "ico", "jpg", "jpeg", "wmf", "emf"};
@@ -141,7 +147,7 @@ QImage LoadPicture(const String& gamePath)
     case FileRead::Missing:
     case FileRead::Unreadable: throw Exception(Format("Cannot open file %s", gamePath));
     }
-    return DecodePicture(QByteArray(content.data(), static_cast<qsizetype>(content.size())), kind);
+    return PictureFile{QByteArray(content.data(), static_cast<qsizetype>(content.size())), kind};
 }
 
 QImage DecodePicture(const QByteArray& bytes, const String& kind)

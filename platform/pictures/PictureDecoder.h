@@ -27,6 +27,14 @@
 //   than MaxPictureFileBytes gives the kind's own error for bad data.
 QImage LoadPicture(const String& gamePath);
 
+// What LoadPicture reads before it decodes: the file's bytes and its kind (the
+// lower-case extension), after the same checks and with the same errors.
+struct PictureFile {
+    QByteArray bytes;
+    String kind;
+};
+PictureFile ReadPictureFile(const String& gamePath);
+
 // LoadPicture's decoders on bytes in memory; kind is the lower-case extension.
 QImage DecodePicture(const QByteArray& bytes, const String& kind);
 
@@ -35,6 +43,9 @@ QImage DecodeJpeg(const QByteArray& bytes); // raises "JPEG error #%d"
 // The size a JPEG's header declares, without decoding it (raises as DecodeJpeg
 // for a header it cannot read or a picture too large to decode).
 QSize JpegSize(const QByteArray& bytes);
+// Reads the whole picture as DecodeJpeg does and raises whatever it would
+// raise, but keeps no pixels: the picture's size. A picture that passes decodes.
+QSize CheckJpeg(const QByteArray& bytes);
 // libjpeg's code for a picture too large (the error a too large JPEG file gives).
 int JpegTooBigCode();
 

@@ -59,6 +59,16 @@ void TApplication::Initialize()
     const QDir fonts(QStringLiteral(":/resources/fonts"), QStringLiteral("*.otf"));
     for (const QString& name : fonts.entryList())
         QFontDatabase::addApplicationFont(fonts.filePath(name));
+    // The program icon follows once the window shows (or with a box shown
+    // before it): reading it does not hold the window up.
+}
+
+void UseProgramIcon()
+{
+    static bool set = false;
+    if (set)
+        return;
+    set = true;
     // The program icon, 32 x 32 and 48 x 48; the window system picks the size.
     QIcon icon;
     for (const char* name : {":/resources/vodnak2.ico", ":/resources/vodnak2-48.png"})
@@ -84,10 +94,13 @@ void TApplication::Terminate()
 
 void TApplication::formPainted(TForm* form)
 {
-    if (form != mainForm_ || !afterFirstPaint_)
+    if (form != mainForm_ || form == paintedMainForm_)
         return;
-    // Queued: it runs once this paint has been handed to the window system.
-    QTimer::singleShot(0, QCoreApplication::instance(), afterFirstPaint_);
+    paintedMainForm_ = form;
+    // Queued: they run once this paint has been handed to the window system.
+    QTimer::singleShot(0, QCoreApplication::instance(), UseProgramIcon);
+    if (afterFirstPaint_)
+        QTimer::singleShot(0, QCoreApplication::instance(), afterFirstPaint_);
     afterFirstPaint_ = nullptr;
 }
 

@@ -7,13 +7,12 @@
 #include "PictureDecoder.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -149,6 +148,8 @@ void TControl::SetVisible(bool value)
     if (value == visible_)
         return;
     visible_ = value;
+    if (value)
+        realize();
     if (peer_ && peer_->widget) {
         peer_->widget->setVisible(value);
         return;
@@ -158,42 +159,72 @@ void TControl::SetVisible(bool value)
     owner_->repaint(l, t, w, h);
 }
 
+namespace {
+
+void applyCursor(QWidget* w, TCursor cursor)
+{
+    w->setCursor(cursor == crArrow ? Qt::ArrowCursor : cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void applyFont(QWidget* w, const TFont& font, double zoom)
+{
+    w->setFont(ToQFont(font, zoom));
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Text, ToQColor(font.Color));
+    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+    w->setPalette(palette);
+}
+
+void applyColor(QWidget* w, TColor color)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    palette.setColor(QPalette::Window, ToQColor(color));
+    palette.setColor(QPalette::Button, ToQColor(color));
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
 void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
     if (peer_ && peer_->widget)
-        peer_->widget->setCursor(cursor == crArrow ? Qt::ArrowCursor
-                : cursor == crCross                ? Qt::CrossCursor
-                                                   : Qt::ArrowCursor);
+        applyCursor(peer_->widget, cursor);
 }
 
 void TControl::SetFont(const TFont& font)
 {
     font_ = font;
     ownFont_ = true;
-    if (peer_ && peer_->widget) {
-        peer_->widget->setFont(ToQFont(font, owner_->Zoom()));
-        QPalette palette = peer_->widget->palette();
-        palette.setColor(QPalette::Text, ToQColor(font.Color));
-        palette.setColor(QPalette::WindowText, ToQColor(font.Color));
-        peer_->widget->setPalette(palette);
-    }
+    if (peer_ && peer_->widget)
+        applyFont(peer_->widget, font, owner_->Zoom());
     changed();
 }
 
 void TControl::SetColor(TColor color)
 {
     color_ = color;
-    if (peer_ && peer_->widget && color != clDefaultColor) {
-        QWidget* w = peer_->widget;
-        QPalette palette = w->palette();
-        palette.setColor(QPalette::Base, ToQColor(color));
-        palette.setColor(QPalette::Window, ToQColor(color));
-        palette.setColor(QPalette::Button, ToQColor(color));
-        w->setPalette(palette);
-        w->setAutoFillBackground(true);
-    }
+    if (peer_ && peer_->widget && color != clDefaultColor)
+        applyColor(peer_->widget, color);
     changed();
+}
+
+void TControl::adoptWidget()
+{
+    QWidget* w = peer_->widget;
+    w->setGeometry(Zoomed(left_, top_, width_, height_, owner_->Zoom()));
+    if (ownFont_)
+        applyFont(w, font_, owner_->Zoom());
+    else
+        w->setFont(ToQFont(owner_->Font(), owner_->Zoom()));
+    if (color_ != clDefaultColor)
+        applyColor(w, color_);
+    if (cursor_ != crDefault)
+        applyCursor(w, cursor_);
+    owner_->widgetMade(this);
+    w->setVisible(visible_);
 }
 
 void TControl::Click()
@@ -243,7 +274,7 @@ const QImage& PictureData::picture()
         try {
             image = DecodeJpeg(waitingJpeg);
         } catch (const std::exception&) {
-            image = QImage(); // its header was sound; a picture broken further on shows nothing
+            image = QImage(); // it passed its check; only a lack of memory ends here
         }
         waitingJpeg.clear();
     }
@@ -259,18 +290,35 @@ void TImage::pictureChanged()
 
 void TPicture::LoadFromFile(const String& fileName)
 {
-    QImage decoded = LoadPicture(fileName); // raises; the old picture stays then
-    image_->Data()->image = std::move(decoded);
-    image_->Data()->waitingJpeg.clear();
+    PictureFile file = ReadPictureFile(fileName); // raises; the old picture stays then
+    PictureData* data = image_->Data();
+    if (!image_->Visible() && (file.kind == "jpg" || file.kind == "jpeg")) {
+        // A hidden control's JPEG is read through now, so a broken one is
+        // reported at its load as ever; its pixels are made when it is first
+        // painted. The start-up pass loads the first level's pictures into
+        // hidden controls that the menu never shows.
+        const QSize size = CheckJpeg(file.bytes); // raises
+        data->image = QImage();
+        data->waitingJpeg = std::move(file.bytes);
+        data->waitingSize = size;
+    } else {
+        QImage decoded = DecodePicture(file.bytes, file.kind); // raises
+        data->image = std::move(decoded);
+        data->waitingJpeg.clear();
+    }
     image_->pictureChanged();
 }
 
 void TPicture::LoadFromResource(const String& resourceName)
 {
-    QFile file(":/resources/" + ToQString(resourceName));
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(":/resources/" + ToQString(resourceName));
+    if (!resource.isValid())
         throw Exception("Resource " + resourceName + " not found");
-    QByteArray bytes = file.readAll();
+    // The bytes stay where the program holds them: reading the header touches
+    // only its first page, and nothing is copied until the picture is shown.
+    QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+        ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+        : resource.uncompressedData();
     const QSize size = JpegSize(bytes); // raises for a header it cannot read
     PictureData* data = image_->Data();
     data->image = QImage();
@@ -339,6 +387,7 @@ void TLabel::SetCaption(const String& caption)
 
 void TWinControl::SetTabStop(bool value)
 {
+    tabStop_ = value;
     if (Peer() && Peer()->widget)
         Peer()->widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -450,7 +499,6 @@ protected:
 };
 
 struct MemoPeer : ControlPeer {
-    Qt::Alignment alignment = Qt::AlignLeft;
     bool stale = false; // the widget does not show the lines yet
     QTextEdit* edit() const { return static_cast<QTextEdit*>(widget); }
 };
@@ -502,27 +550,63 @@ void TStrings::SetText(const String& text)
 
 TMemo::TMemo(TForm* owner, const String& name) : TWinControl(owner, name), Lines([this] { linesChanged(); })
 {
-    auto peer = std::make_unique<MemoPeer>();
-    auto* edit = new MemoWidget(parentWidget(owner));
+    attachPeer(std::make_unique<MemoPeer>()); // the widget comes when the memo is first shown
+    if (owner->Showing())
+        realize();
+}
+
+void TMemo::realize()
+{
+    auto* peer = static_cast<MemoPeer*>(Peer());
+    if (peer->widget)
+        return;
+    auto* edit = new MemoWidget(parentWidget(Owner()));
     edit->setAcceptRichText(false);
     edit->setUndoRedoEnabled(false);
     edit->onShow = [this] { showLines(); };
     peer->widget = edit;
-    attachPeer(std::move(peer));
+    peer->stale = true;
+    applySettings();
+    adoptWidget();
+}
+
+void TMemo::applySettings()
+{
+    QTextEdit* edit = static_cast<MemoPeer*>(Peer())->edit();
+    if (!edit)
+        return;
+    edit->setReadOnly(readOnly_);
+    // The alignment lives in the document's own text options, so every line
+    // takes it as it is laid out, and an unwrapped memo still centres its
+    // lines in its whole width (the edit lays a document with aligned lines
+    // out at its width).
+    QTextDocument* document = edit->document();
+    QTextOption option = document->defaultTextOption();
+    option.setAlignment(alignment_ == TAlignment::Center ? Qt::AlignHCenter
+            : alignment_ == TAlignment::RightJustify     ? Qt::AlignRight
+                                                         : Qt::AlignLeft);
+    document->setDefaultTextOption(option);
+    edit->setVerticalScrollBarPolicy(
+        scrollBars_ == TScrollStyle::None ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(
+        scrollBars_ == TScrollStyle::Both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setLineWrapMode(wordWrap_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    edit->setFrameShape(border_ ? QFrame::StyledPanel : QFrame::NoFrame);
+    edit->setFocusPolicy(TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TMemo::linesChanged()
 {
     auto* peer = static_cast<MemoPeer*>(Peer());
     peer->stale = true;
-    if (peer->edit()->isVisible())
+    if (peer->edit() && peer->edit()->isVisible())
         showLines();
 }
 
 void TMemo::showLines()
 {
     auto* peer = static_cast<MemoPeer*>(Peer());
-    if (!peer->stale)
+    if (!peer->stale || !peer->edit())
         return;
     peer->stale = false;
     QString text;
@@ -532,49 +616,38 @@ void TMemo::showLines()
         text += ToQString(Lines[i]);
     }
     QTextEdit* edit = peer->edit();
-    // Laid out at the widget's width first, then in the memo's own wrap mode:
-    // so an unwrapped memo still centres its lines in its whole width.
-    const QTextEdit::LineWrapMode wrap = edit->lineWrapMode();
-    edit->setLineWrapMode(QTextEdit::WidgetWidth);
-    edit->setPlainText(text);
-    QTextCursor cursor(edit->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat format;
-    format.setAlignment(peer->alignment);
-    cursor.mergeBlockFormat(format);
+    edit->setPlainText(text); // laid out once, in the alignment the document already has
     edit->moveCursor(QTextCursor::Start);
-    edit->setLineWrapMode(wrap);
 }
 
 void TMemo::SetReadOnly(bool value)
 {
-    static_cast<MemoPeer*>(Peer())->edit()->setReadOnly(value);
+    readOnly_ = value;
+    applySettings();
 }
 
 void TMemo::SetAlignment(TAlignment alignment)
 {
-    auto* peer = static_cast<MemoPeer*>(Peer());
-    peer->alignment = alignment == TAlignment::Center ? Qt::AlignHCenter
-        : alignment == TAlignment::RightJustify       ? Qt::AlignRight
-                                                      : Qt::AlignLeft;
-    linesChanged();
+    alignment_ = alignment;
+    applySettings();
 }
 
 void TMemo::SetScrollBars(TScrollStyle style)
 {
-    QTextEdit* edit = static_cast<MemoPeer*>(Peer())->edit();
-    edit->setVerticalScrollBarPolicy(style == TScrollStyle::None ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-    edit->setHorizontalScrollBarPolicy(style == TScrollStyle::Both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scrollBars_ = style;
+    applySettings();
 }
 
 void TMemo::SetWordWrap(bool value)
 {
-    static_cast<MemoPeer*>(Peer())->edit()->setLineWrapMode(value ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    wordWrap_ = value;
+    applySettings();
 }
 
 void TMemo::SetBorder(bool value)
 {
-    static_cast<MemoPeer*>(Peer())->edit()->setFrameShape(value ? QFrame::StyledPanel : QFrame::NoFrame);
+    border_ = value;
+    applySettings();
 }
 
 // ---- edit -----------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -58,6 +59,7 @@ QWidget* WidgetOf(TForm* form)
 
 QWidget* WidgetOf(TControl* control)
 {
+    control->realize();
     return control->Peer() ? control->Peer()->widget : nullptr;
 }
 
@@ -213,6 +215,7 @@ void FormWidget::moveEvent(QMoveEvent* event)
 
 void FormWidget::showEvent(QShowEvent* event)
 {
+    form_->realizeShownControls();
     QWidget::showEvent(event);
     form_->applyConstraints();
 }
@@ -512,19 +515,48 @@ TControl* TForm::GraphicControlAt(int x, int y) const
 
 void TForm::SetTabOrder(const std::vector<TControl*>& order)
 {
+    tabOrder_ = order;
+    applyTabOrder();
+}
+
+void TForm::applyTabOrder()
+{
     QWidget* previous = nullptr;
-    for (TControl* control : order) {
-        QWidget* w = WidgetOf(control);
+    for (TControl* control : tabOrder_) {
+        QWidget* w = control->Peer() ? control->Peer()->widget : nullptr;
         if (!w)
-            continue;
+            continue; // not made yet: placed when it is
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;
     }
 }
 
+void TForm::widgetMade(TControl* control)
+{
+    QWidget* made = control->Peer()->widget;
+    const auto at = std::find(controls_.begin(), controls_.end(), control);
+    for (auto later = at == controls_.end() ? at : at + 1; later != controls_.end(); ++later) {
+        QWidget* w = (*later)->IsWindowed() && (*later)->Peer() ? (*later)->Peer()->widget : nullptr;
+        if (w) {
+            made->stackUnder(w);
+            break;
+        }
+    }
+    if (std::find(tabOrder_.begin(), tabOrder_.end(), control) != tabOrder_.end())
+        applyTabOrder();
+}
+
+void TForm::realizeShownControls()
+{
+    for (TControl* control : std::vector<TControl*>(controls_))
+        if (control->Visible())
+            control->realize();
+}
+
 void TForm::Show()
 {
+    realizeShownControls(); // before the window shows, so that they show with it
     QWidget* w = peer_->widget;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect box(QPoint(0, 0), w->size());
@@ -547,6 +579,7 @@ void TForm::addControl(TControl* control)
 void TForm::removeControl(TControl* control)
 {
     std::erase(controls_, control);
+    std::erase(tabOrder_, control);
 }
 
 void TForm::addComponent(TObject* component)

@@ -83,5 +83,6 @@ MessageBoxDialog::MessageBoxDialog(QWidget* owner, bool error, const QString& ti
 void RunMessageBox(bool error, const QString& title, const QString& text)
 {
     MessageBoxDialog box(gameWindow(), error, title, text);
+    UseProgramIcon();
     box.exec();
 }

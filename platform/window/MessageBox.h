@@ -23,3 +23,7 @@ private:
 
 // Shows a box and returns when the player has answered it.
 void RunMessageBox(bool error, const QString& title, const QString& text);
+
+// Gives the program's windows their icon (once): when the game window first
+// shows, or with a box shown before it.
+void UseProgramIcon();

@@ -12,7 +12,8 @@
 struct PictureData {
     QImage image;
     // A JPEG whose decoding waits until the picture is first painted (the
-    // bonus photographs: only the bonus screen ever shows one), and its size.
+    // bonus photographs, which only the bonus screen ever shows, and pictures
+    // loaded into hidden controls), and its size.
     QByteArray waitingJpeg;
     QSize waitingSize;
     // The picture to paint: a waiting JPEG is decoded first.

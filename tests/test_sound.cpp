@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -60,6 +62,13 @@ QByteArray longSoundOf(int ms)
     header.device()->seek(22);
     header << quint16(2) << rate << quint32(rate * 4) << quint16(4);
     return file;
+}
+
+// Bytes the program holds on its heap (every arena, and the blocks mapped on their own).
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -212,6 +221,18 @@ private slots:
         QVERIFY(SoundIsPlaying());
         const double restarted = SoundMusicPosition();
         QVERIFY2(restarted >= 0 && restarted < 0.15, qPrintable(QString::number(restarted)));
+    }
+
+    void theMusicIsReadFromItsFileAsItPlaysNotKeptInMemory()
+    {
+        const QByteArray file = longSoundOf(4000); // about 3 MB
+        writeFile(folder.filePath("Snd/Long.wav"), file);
+        const size_t before = heapInUse();
+        sndPlaySound(".\\snd\\long.wav", SND_ASYNC | SND_LOOP);
+        QVERIFY(SoundIsPlaying());
+        QVERIFY(SoundMusicPosition() >= 0);
+        const size_t grown = heapInUse() - std::min(before, heapInUse());
+        QVERIFY2(grown < size_t(file.size()) / 4, qPrintable(QString::number(grown)));
     }
 
     // The music reads its file while it plays, from the descriptor it opened:

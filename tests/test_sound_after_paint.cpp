@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <vector>
+
 namespace {
 
 const String Music = ".\\snd\\music.wav"; // the game's, from the repository root
@@ -36,10 +38,18 @@ class SoundAfterPaintTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each case builds a main window of its own; the earlier ones stay until
+    // the end, so that no new window takes the address of one already painted.
     void cleanup()
     {
-        delete Application->MainForm();
+        windows.push_back(Application->MainForm());
         StopSound();
+    }
+
+    void cleanupTestCase()
+    {
+        for (TForm* window : windows)
+            delete window;
     }
 
     void theMenuMusicAskedForWhileTheWindowIsBuiltStartsAfterItsFirstPaint()
@@ -102,6 +112,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(SoundDeviceOpen(), 5000);
         QVERIFY(SoundMusicPosition() >= 0);
     }
+
+private:
+    std::vector<TForm*> windows;
 };
 
 QTEST_MAIN(SoundAfterPaintTest)

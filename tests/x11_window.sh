@@ -33,8 +33,13 @@ click_field() {
 
 restore_window() {
     client_geometry "$window"
-    xdotool key super+Down
-    wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 6[89]'" \
+    # As a player would, the key is pressed again when a busy desktop missed it
+    # (the window manager takes it only once the window has the focus).
+    for try in 1 2 3; do
+        xdotool key super+Down
+        wait_for 20 sh -c "xwininfo -id $window | grep -q 'Width: 6[89]'" && break
+    done
+    wait_for 10 sh -c "xwininfo -id $window | grep -q 'Width: 6[89]'" \
         || { client_geometry "$window"; fail "the window did not restore (client ${W} x ${H})"; }
     sleep 0.3
     client_geometry "$window"

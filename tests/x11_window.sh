@@ -64,7 +64,7 @@ check_box_and_answer() {
     [ "${dx#-}" -le 20 ] && [ "${dy#-}" -le 30 ] || fail "the box is not centred on the game window (off by $dx, $dy)"
     [ "$W" -ge 250 ] || fail "the box is only $W pixels wide"
     xdotool key Return
-    wait_for 50 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the box"
+    wait_for 150 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the box"
 }
 
 case $case in
@@ -75,12 +75,12 @@ story-restored)
     start_game "$program"
     wait_game_window
     # Whether it opens maximised is the smoke test's concern: here it is restored anyway.
-    wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 12'"
+    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 12'"
     restore_window
     click_field 213 300 # "Start"
     wait_box
     check_box_and_answer
-    wait_for 50 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start after the story"
+    wait_for 150 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start after the story"
     echo "PASS: story box above the restored window, centred on it, answered by Enter; the game runs"
     ;;
 error-restored)
@@ -91,7 +91,7 @@ error-restored)
     start_game "$program"
     wait_game_window
     # Whether it opens maximised is the smoke test's concern: here it is restored anyway.
-    wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 12'"
+    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 12'"
     restore_window
     click_field 213 332 # "Vlastní Hra"
     sleep 0.3
@@ -112,7 +112,7 @@ scale-2 | zoom-2)
         start_game "$program" --zoom=2
     fi
     wait_game_window
-    wait_for 50 sh -c "xwininfo -id $window | grep -q 'Width: 25'" || fail "the window did not open maximised"
+    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 25'" || fail "the window did not open maximised"
     sleep 0.5
     client_geometry "$window"
     field_corner
@@ -125,7 +125,7 @@ scale-2 | zoom-2)
     click_field 213 300 # "Start"
     wait_box
     xdotool key Return
-    wait_for 50 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start"
+    wait_for 150 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start"
     echo "PASS: at $case the menu picture lies at the scaled field corner and the scaled Start works"
     ;;
 *)

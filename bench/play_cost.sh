@@ -8,7 +8,7 @@ set -u
 cd "$(dirname "$0")/.."
 build=${BUILD:-$(pwd)/build}
 [ -x "$build/play_cost" ] || { echo "build/play_cost is missing: run tools/build.sh first"; exit 2; }
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox xprop xmessage xdotool; do
     command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 2; }
 done
 
@@ -27,6 +27,6 @@ export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config PULSE_RUNTI
 mkdir -p "$XDG_CONFIG_HOME"
 chmod 700 "$work"
 openbox >/dev/null 2>&1 & wm=$!
-for i in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+tools/wait-for-wm.sh || exit 1
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 "$build/play_cost" "$@"

@@ -81,7 +81,7 @@ for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$work/display")
 openbox >/dev/null 2>&1 & wm=$!
-for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+"$source/tools/wait-for-wm.sh" || fail "openbox frames no window"
 
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config PULSE_RUNTIME_PATH=$work/pulse
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/empty"

@@ -58,6 +58,8 @@ XML
     openbox --config-file "$work/rc.xml" >/dev/null 2>&1 &
     wm=$!
     wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+    # Announced is not yet ready: a window mapped before openbox has started may never show.
+    "$(dirname "$0")/../tools/wait-for-wm.sh" || fail "openbox frames no window"
 }
 
 # A PulseAudio daemon with a null sink, the game's sound server.

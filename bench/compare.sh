@@ -36,14 +36,14 @@ done
 work=$(mktemp -d)
 busy=""
 cleanup() {
-    for pid in $busy ${app:-} ${wm:-} ${xvfb:-}; do kill "$pid" 2>/dev/null; done
+    for pid in $busy ${app:-} ${wm:-} ${xvfb:-}; do { kill "$pid"; wait "$pid"; } 2>/dev/null; done
     stop_pulse
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
 # ---- a private X server, sound server and settings --------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null & xvfb=$!
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null & xvfb=$!
 for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 openbox >/dev/null 2>&1 & wm=$!
@@ -209,7 +209,7 @@ rm -f "$XDG_CONFIG_HOME/vodnak2/Default.vd2"
 wait_window "--- Vodnak 2 ---"
 for i in 1 2; do sh -c 'while :; do :; done' & busy="$busy $!"; done
 timeout "$music" parec --raw --format=s16le --rate=44100 --channels=1 -d bench.monitor >"$work/music.raw" 2>/dev/null
-for pid in $busy; do kill "$pid" 2>/dev/null; done
+for pid in $busy; do { kill "$pid"; wait "$pid"; } 2>/dev/null; done
 busy=""
 stop_app
 gaps=$(python3 - "$work/music.raw" "$root/snd/music.wav" <<'EOF'

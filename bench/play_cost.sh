@@ -14,12 +14,12 @@ done
 
 work=$(mktemp -d)
 cleanup() {
-    for pid in ${wm:-} ${xvfb:-}; do kill "$pid" 2>/dev/null; done
+    for pid in ${wm:-} ${xvfb:-}; do { kill "$pid"; wait "$pid"; } 2>/dev/null; done
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
-Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$work/display" 2>/dev/null & xvfb=$!
+Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null & xvfb=$!
 for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 2; }
 export DISPLAY=":$(cat "$work/display")"

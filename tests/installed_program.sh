@@ -12,9 +12,9 @@ build=$1
 source=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 cleanup() {
-    [ -n "${game:-}" ] && kill "$game" 2>/dev/null
-    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    [ -n "${game:-}" ] && { kill "$game"; wait "$game"; } 2>/dev/null
+    [ -n "${wm:-}" ] && { kill "$wm"; wait "$wm"; } 2>/dev/null
+    [ -n "${xvfb:-}" ] && { kill "$xvfb"; wait "$xvfb"; } 2>/dev/null
     [ -n "${pulse:-}" ] && PULSE_RUNTIME_PATH=$work/pulse pulseaudio --kill 2>/dev/null
     rm -rf "$work"
 }
@@ -75,7 +75,7 @@ run --no-such-option; code=$?
 
 # ---- the installed program on a real X server -------------------------------
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 & xvfb=$!
 exec 3>&-
 for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"

@@ -28,9 +28,9 @@ done
 
 work=$(mktemp -d)
 cleanup() {
-    [ -n "${game:-}" ] && kill "$game" 2>/dev/null
-    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    [ -n "${game:-}" ] && { kill "$game"; wait "$game"; } 2>/dev/null
+    [ -n "${wm:-}" ] && { kill "$wm"; wait "$wm"; } 2>/dev/null
+    [ -n "${xvfb:-}" ] && { kill "$xvfb"; wait "$xvfb"; } 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -42,7 +42,7 @@ late() { [ "$SECONDS" -gt "$deadline" ] && { import -window root /tmp/screenshot
 
 # ---- an X server of our own, a fresh settings folder, no sound ---------------
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 & xvfb=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"

@@ -10,9 +10,11 @@ mkdir -p "$XDG_CONFIG_HOME/vodnak2"
 game="" wm="" xvfb="" sound=""
 
 cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    # Each waited for: an X server still shutting down when the next run starts
+    # its own can take that run's display away from it.
+    [ -n "$game" ] && { kill "$game"; wait "$game"; } 2>/dev/null
+    [ -n "$wm" ] && { kill "$wm"; wait "$wm"; } 2>/dev/null
+    [ -n "$xvfb" ] && { kill "$xvfb"; wait "$xvfb"; } 2>/dev/null
     [ -n "$sound" ] && pulseaudio --kill 2>/dev/null
     rm -rf "$work"
 }
@@ -34,9 +36,11 @@ wait_for() {
     return 1
 }
 
-# start_x WIDTHxHEIGHT: an X server on a display number it picks itself.
+# start_x WIDTHxHEIGHT: an X server on a display number it picks itself. It
+# does not reset when its last client leaves: a client connecting during a
+# reset (the window manager, right after the first check) is turned away.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
     wait_for 100 grep -q . "$work/display" || fail "Xvfb did not start"
     DISPLAY=:$(head -n 1 "$work/display")
@@ -57,9 +61,7 @@ start_wm() {
 XML
     openbox --config-file "$work/rc.xml" >/dev/null 2>&1 &
     wm=$!
-    wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
-    # Announced is not yet ready: a window mapped before openbox has started may never show.
-    "$(dirname "$0")/../tools/wait-for-wm.sh" || fail "openbox frames no window"
+    "$(dirname "$0")/../tools/wait-for-wm.sh" || fail "openbox did not start: it frames no window"
 }
 
 # A PulseAudio daemon with a null sink, the game's sound server.

@@ -8,6 +8,7 @@
 #include "WaveFile.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -60,8 +61,18 @@ QString someOtherLibrary()
     return {};
 }
 
+// The names of this process's threads that SDL started.
+QByteArrayList sdlThreads()
+{
+    QByteArrayList names;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (const QByteArray name = contentOf("/proc/self/task/" + task + "/comm").trimmed(); name.startsWith("SDL"))
+            names << name;
+    return names;
+}
+
 // The child: plays a sound through a device that cannot open; prints "silent"
-// when nothing ever played.
+// when nothing ever played, then the names of SDL's threads still running.
 int runChild(const char* beep)
 {
     StartSound();
@@ -69,8 +80,11 @@ int runChild(const char* beep)
     played = WaitForSoundDevice(5000) || played;
     played = sndPlaySound(beep, SND_ASYNC) || played;
     played = SoundIsPlaying() || played;
+    const QByteArrayList threads = sdlThreads();
     StopSound();
-    std::printf(played ? "played" : "silent");
+    std::printf("%s", played ? "played" : "silent");
+    for (const QByteArray& name : threads)
+        std::printf(" %s", name.constData());
     return 0;
 }
 
@@ -161,6 +175,34 @@ private slots:
         QVERIFY2(lines[0].startsWith("vodnak2: no sound device (") && lines[0].endsWith("); playing silently")
                 && lines[0].contains(reason.toUtf8()),
             lines[0].constData());
+    }
+
+    // ALSA starts, but its one device is a card that is not there. SDL's
+    // ALSA driver watches for new devices on a thread of its own, waking ten
+    // times a second; a game that stays silent for good has no use for it.
+    void aDeviceThatCannotOpenLeavesNoSoundThreadBehind()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile configuration(folder.filePath("asound.conf"));
+        QVERIFY(configuration.open(QIODevice::WriteOnly));
+        configuration.write("pcm.!default { type hw card 99 }\nctl.!default { type hw card 99 }\n");
+        configuration.close();
+        QFile wave(folder.filePath("beep.wav"));
+        QVERIFY(wave.open(QIODevice::WriteOnly));
+        wave.write(WaveFile(QByteArray(2205 * 2, 0), 2205 * 2));
+        wave.close();
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("SDL_AUDIODRIVER", "alsa");
+        environment.insert("ALSA_CONFIG_PATH", configuration.fileName());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"--child", wave.fileName()});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("silent"));
+        QVERIFY(child.readAllStandardError().startsWith("vodnak2: no sound device ("));
     }
 };
 

@@ -363,6 +363,8 @@ private:
         bool ok = (!firstTime || startSdl(error)) && openMixer(streamed, error);
         if (ok)
             forgetSoundsOfAnotherFormat();
+        else
+            stopSdlForGood();
         // Start what was asked for meanwhile; a request made while that starts
         // is taken in the next round.
         for (;;) {
@@ -382,6 +384,8 @@ private:
                 closeMixer();
                 closed = SteadyClock::now();
                 ok = openMixer(!streamedBuffer_, error);
+                if (!ok)
+                    stopSdlForGood();
             }
             halt();
             if (ok && (request.loop || SteadyClock::now() - std::max(request.at, closed) <= OpenWait))
@@ -407,6 +411,16 @@ private:
             return false;
         }
         return true;
+    }
+
+    // A device that would not open is not tried again: SDL's sound system is
+    // stopped with it, and with it the thread some drivers keep watching for
+    // new devices (ALSA's wakes ten times a second). The GUI thread no longer
+    // calls SDL once the opening has failed.
+    void stopSdlForGood()
+    {
+        if (sdl_)
+            sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     // Opens the device with the buffer for streamed music or for short sounds.

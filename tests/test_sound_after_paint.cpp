@@ -1,13 +1,17 @@
 // The program holds its sound back while the window is built: the sound
-// libraries are loaded and the device opened only after the main window's
-// first paint, and the menu music asked for while the window was built starts
-// then. Played through SDL's dummy driver (CTest sets SDL_AUDIODRIVER=dummy).
+// libraries are loaded and the device opened only once the main window has
+// shown and settled, and the menu music asked for while the window was built
+// starts then. Played through SDL's dummy driver (CTest sets SDL_AUDIODRIVER=dummy).
 // Its own program, so that nothing has loaded the sound libraries before.
 #include "Application.h"
 #include "Sound.h"
 #include "SoundSdl.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
+#include <QWidget>
 #include <QtTest>
 
 #include <vector>
@@ -21,6 +25,39 @@ bool soundLibraryLoaded()
 {
     QFile maps("/proc/self/maps");
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2_mixer");
+}
+
+// Paints of top-level windows, counted as they come, and the time since the last.
+int paints = 0;
+QElapsedTimer sinceLastPaint;
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow()) {
+            ++paints;
+            sinceLastPaint.start();
+        }
+        return false;
+    }
+};
+
+// What waits for the window notes when it ran, and how often.
+int paintsBeforeAction = -1;
+qint64 msFromLastPaintToAction = -1;
+int actionRuns = 0;
+void noteTheAction()
+{
+    paintsBeforeAction = paints;
+    msFromLastPaintToAction = sinceLastPaint.isValid() ? sinceLastPaint.elapsed() : -1;
+    ++actionRuns;
+}
+
+void repaintShownWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->repaint();
 }
 
 // A window that asks for the menu music as it is built, as the game's does.
@@ -111,6 +148,46 @@ private slots:
         QVERIFY(!SoundDeviceOpen());
         QTRY_VERIFY_WITH_TIMEOUT(SoundDeviceOpen(), 5000);
         QVERIFY(SoundMusicPosition() >= 0);
+    }
+
+    // The window manager's maximising follows the first paint with a second,
+    // full-size one a moment later: what waits for the window runs a tenth of
+    // a second after the last paint, once.
+    void whatWaitsForTheWindowRunsOnceItHasSettled()
+    {
+        PaintCounter counter;
+        qApp->installEventFilter(&counter);
+        paints = 0;
+        actionRuns = 0;
+        Application->AfterFirstPaint(noteTheAction);
+        TForm* window = nullptr;
+        Application->CreateForm(window);
+        window->Show();
+        QTRY_VERIFY_WITH_TIMEOUT(actionRuns > 0, 5000);
+        QVERIFY(paintsBeforeAction >= 1);
+        QVERIFY2(msFromLastPaintToAction >= 90, qPrintable(QString::number(msFromLastPaintToAction)));
+        repaintShownWindows();
+        QTest::qWait(200);
+        QCOMPARE(actionRuns, 1);
+        qApp->removeEventFilter(&counter);
+    }
+
+    // A window repainted all the time (an animation) settles too.
+    void aWindowThatKeepsPaintingSettlesWithinHalfASecond()
+    {
+        actionRuns = 0;
+        Application->AfterFirstPaint(noteTheAction);
+        TForm* window = nullptr;
+        Application->CreateForm(window);
+        QTimer repainting;
+        QObject::connect(&repainting, &QTimer::timeout, repaintShownWindows);
+        repainting.start(20);
+        window->Show();
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(actionRuns > 0, 5000);
+        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(repainting.isActive());
     }
 
 private:

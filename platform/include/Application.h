@@ -28,8 +28,11 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
     TForm* MainForm() const { return mainForm_; }
-    // Runs action once, right after the main window's first paint has reached
-    // the screen: for work that can wait until the window shows.
+    // Runs action once, when the main window has shown and settled: a tenth
+    // of a second after its last paint (the window manager's maximising
+    // follows the first paint with a second, full-size one), at the latest
+    // half a second after its first. For work that can wait until the window
+    // shows.
     void AfterFirstPaint(void (*action)()) { afterFirstPaint_ = action; }
     // Platform side: a window has been painted.
     void formPainted(TForm* form);
@@ -40,6 +43,8 @@ public:
             mainForm_ = nullptr;
         if (form == paintedMainForm_)
             paintedMainForm_ = nullptr;
+        if (form == settledMainForm_)
+            settledMainForm_ = nullptr;
     }
 
     // Runs one event's handler. An error raised inside it ends the handler and
@@ -65,6 +70,8 @@ private:
     int errorBoxDepth_ = 0;
     void (*afterFirstPaint_)() = nullptr;
     TForm* paintedMainForm_ = nullptr; // the main window once it has painted
+    TForm* settledMainForm_ = nullptr; // and once it has settled
+    void mainFormSettled();
 };
 
 extern TApplication* Application;

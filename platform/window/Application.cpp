@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
@@ -13,6 +14,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,6 +23,14 @@ namespace {
 TApplication theApplication;
 TScreen theScreen;
 DialogSeam* dialogSeam = nullptr;
+
+// The main window has settled once it has gone this long without a paint, or
+// this long after its first paint, whichever comes first (a window repainted
+// all the time settles too).
+constexpr int SettledAfterMs = 100;
+constexpr qint64 SettledAtLatestMs = 500;
+QTimer* settleTimer = nullptr; // made with the first paint; the program's event loop owns it
+QElapsedTimer sinceFirstPaint;
 
 int argcStore = 1;
 char programName[] = "vodnak2";
@@ -94,14 +105,29 @@ void TApplication::Terminate()
 
 void TApplication::formPainted(TForm* form)
 {
-    if (form != mainForm_ || form == paintedMainForm_)
+    if (form != mainForm_ || form == settledMainForm_)
         return;
-    paintedMainForm_ = form;
-    // Queued: they run once this paint has been handed to the window system.
-    QTimer::singleShot(0, QCoreApplication::instance(), UseProgramIcon);
-    if (afterFirstPaint_)
-        QTimer::singleShot(0, QCoreApplication::instance(), afterFirstPaint_);
-    afterFirstPaint_ = nullptr;
+    if (form != paintedMainForm_) {
+        paintedMainForm_ = form;
+        sinceFirstPaint.start();
+    }
+    if (!settleTimer) {
+        settleTimer = new QTimer(QCoreApplication::instance());
+        settleTimer->setSingleShot(true);
+        QObject::connect(settleTimer, &QTimer::timeout, [this] { mainFormSettled(); });
+    }
+    const qint64 latest = SettledAtLatestMs - sinceFirstPaint.elapsed();
+    settleTimer->start(int(std::clamp<qint64>(latest, 0, SettledAfterMs)));
+}
+
+void TApplication::mainFormSettled()
+{
+    if (!paintedMainForm_ || paintedMainForm_ != mainForm_)
+        return; // gone meanwhile
+    settledMainForm_ = paintedMainForm_;
+    UseProgramIcon();
+    if (void (*action)() = std::exchange(afterFirstPaint_, nullptr))
+        action();
 }
 
 void TApplication::ShowException(const String& message)

@@ -111,6 +111,9 @@ void TControl::attachPeer(std::unique_ptr<ControlPeer> peer)
     peer_ = std::move(peer);
     if (QWidget* w = peer_->widget) {
         w->setFont(ToQFont(owner_->Font(), owner_->Zoom()));
+        // Placed before it shows: Qt sizes a widget shown unplaced to its text
+        // first, a text layout for every control, only to be placed again.
+        w->setGeometry(Zoomed(left_, top_, width_, height_, owner_->Zoom()));
         w->setVisible(visible_);
     }
 }

@@ -1,6 +1,7 @@
 // The game's texts are laid out for Comic Neue. The program carries the font,
 // so it is there on a machine that does not have it installed.
 #include "Application.h"
+#include "Peers.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,13 +24,11 @@ private slots:
         QVERIFY2(styles.contains("Regular") && styles.contains("Bold"), qPrintable(styles.join(", ")));
 
         // The memos' and buttons' font, as the window asks for it.
-        QFont font;
-        font.setFamilies({"Comic Sans MS", "Comic Neue"});
-        font.setPixelSize(21);
-        font.setBold(true);
+        const QFont font = ToQFont(TFont{"Comic Sans MS", 21, true, clWindowText});
         const QFontInfo shown(font);
         QCOMPARE(shown.family(), QString("Comic Neue"));
         QVERIFY(shown.bold());
+        QCOMPARE(shown.pixelSize(), 21);
     }
 };
 

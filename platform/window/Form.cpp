@@ -4,6 +4,7 @@
 #include "Peers.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -15,11 +16,27 @@
 
 // ---- helpers shared by the platform ------------------------------------------
 
+namespace {
+
+// Whether the desktop has Comic Sans MS itself. Where it has not, the game's
+// texts go straight to the Comic Neue it carries: asking for a missing family
+// first has fontconfig sort every font of the desktop for a stand-in, which
+// takes longer than the rest of the first text's font.
+bool desktopHasComicSans()
+{
+    static const bool has = QFontDatabase::families().contains(QStringLiteral("Comic Sans MS"), Qt::CaseInsensitive);
+    return has;
+}
+
+} // namespace
+
 QFont ToQFont(const TFont& font, double zoom)
 {
     QFont f;
     // "Comic Sans MS" is found as Comic Neue on a Linux desktop.
-    if (font.Name == "Comic Sans MS")
+    if (font.Name == "Comic Sans MS" && !desktopHasComicSans())
+        f.setFamily(QStringLiteral("Comic Neue"));
+    else if (font.Name == "Comic Sans MS")
         f.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
     else
         f.setFamily(ToQString(font.Name));

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <string_view>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +62,32 @@ QString someOtherLibrary()
     return {};
 }
 
+// Writes a file whole; false when it could not.
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A beep to ask for: 100 ms of silence, in folder; its path.
+QString writeBeep(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath("beep.wav");
+    return writeFile(path, WaveFile(QByteArray(2205 * 2, 0), 2205 * 2)) ? path : QString();
+}
+
+// Runs this program as the child (below), with the variables added to its
+// environment, asking for the beep; true when it ended by itself.
+bool runAsChild(QProcess& child, const QList<std::pair<QString, QString>>& variables, const QString& beep)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--child", beep});
+    return child.waitForFinished(30000);
+}
+
 // The names of this process's threads that SDL started.
 QByteArrayList sdlThreads()
 {
@@ -98,11 +125,9 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QFile wave(folder.filePath("beep.wav"));
-        QVERIFY(wave.open(QIODevice::WriteOnly));
-        wave.write(WaveFile(QByteArray(2205 * 2, 0), 2205 * 2)); // 100 ms of silence
-        wave.close();
-        const String beep = wave.fileName().toStdString();
+        const QString wave = writeBeep(folder);
+        QVERIFY(!wave.isEmpty());
+        const String beep = wave.toStdString();
         qputenv("SDL_AUDIODRIVER", "nosuchdriver");
 
         const QString errors = folder.filePath("errors.txt");
@@ -152,22 +177,13 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QFile library(folder.filePath(file));
-        QVERIFY(library.open(QIODevice::WriteOnly));
-        QCOMPARE(library.write(content), content.size());
-        library.close();
-        QFile wave(folder.filePath("beep.wav"));
-        QVERIFY(wave.open(QIODevice::WriteOnly));
-        wave.write(WaveFile(QByteArray(2205 * 2, 0), 2205 * 2));
-        wave.close();
+        QVERIFY(writeFile(folder.filePath(file), content));
+        const QString beep = writeBeep(folder);
+        QVERIFY(!beep.isEmpty());
 
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_LIBRARY_PATH", folder.path());
-        environment.insert("SDL_AUDIODRIVER", "dummy"); // would play, had the libraries loaded
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {"--child", wave.fileName()});
-        QVERIFY(child.waitForFinished(30000));
+        // The dummy driver would play, had the libraries loaded.
+        QVERIFY(runAsChild(child, {{"LD_LIBRARY_PATH", folder.path()}, {"SDL_AUDIODRIVER", "dummy"}}, beep));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(child.readAllStandardOutput(), QByteArray("silent"));
         const QList<QByteArray> lines = child.readAllStandardError().split('\n');
@@ -184,22 +200,13 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QFile configuration(folder.filePath("asound.conf"));
-        QVERIFY(configuration.open(QIODevice::WriteOnly));
-        configuration.write("pcm.!default { type hw card 99 }\nctl.!default { type hw card 99 }\n");
-        configuration.close();
-        QFile wave(folder.filePath("beep.wav"));
-        QVERIFY(wave.open(QIODevice::WriteOnly));
-        wave.write(WaveFile(QByteArray(2205 * 2, 0), 2205 * 2));
-        wave.close();
+        const QString configuration = folder.filePath("asound.conf");
+        QVERIFY(writeFile(configuration, "pcm.!default { type hw card 99 }\nctl.!default { type hw card 99 }\n"));
+        const QString beep = writeBeep(folder);
+        QVERIFY(!beep.isEmpty());
 
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("SDL_AUDIODRIVER", "alsa");
-        environment.insert("ALSA_CONFIG_PATH", configuration.fileName());
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {"--child", wave.fileName()});
-        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(runAsChild(child, {{"SDL_AUDIODRIVER", "alsa"}, {"ALSA_CONFIG_PATH", configuration}}, beep));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(child.readAllStandardOutput(), QByteArray("silent"));
         QVERIFY(child.readAllStandardError().startsWith("vodnak2: no sound device ("));

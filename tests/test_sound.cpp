@@ -410,6 +410,34 @@ private slots:
         SetSoundIdleClose(2000);
     }
 
+    // SDL lets the last two buffers play out before the device closes: with
+    // the music's buffer about a tenth of a second, which the frames must not
+    // wait for. A request made while it closes plays once it is open again.
+    void closingAnIdleDeviceDoesNotHoldTheProgram()
+    {
+        SetSoundIdleClose(50);
+        sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP);
+        QVERIFY(SoundIsPlaying());
+        QCOMPARE(SoundBufferFrames(), 2048);
+        QVERIFY(!sndPlaySound("null", SND_ASYNC | SND_LOOP));
+        qint64 longestTurn = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (SoundDeviceOpen() && waited.elapsed() < 2000) {
+            QElapsedTimer turn;
+            turn.start();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            longestTurn = std::max(longestTurn, turn.elapsed());
+        }
+        QVERIFY(!SoundDeviceOpen());
+        QVERIFY2(longestTurn < 70, qPrintable(QString::number(longestTurn)));
+
+        sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP);
+        QVERIFY(SoundIsPlaying());
+        QCOMPARE(SoundBufferFrames(), 2048);
+        SetSoundIdleClose(2000);
+    }
+
     void stopSoundEndsThePlayingAndALoopAskedForWhileTheDeviceOpensAgainStartsThen()
     {
         QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));

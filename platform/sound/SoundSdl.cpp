@@ -35,7 +35,10 @@
 // the sound server silence all the time, which costs as much processor time as
 // the game itself. So once nothing has played for IdleClose the device is
 // closed (SDL's sound system stays ready), and the next request opens it again
-// the same way; that takes a few milliseconds.
+// the same way; that takes a few milliseconds. Closing waits for the sound
+// thread to let its last two buffers play out (about a tenth of a second with
+// the music's), so it too happens on the helper thread: the frames go on
+// meanwhile, and a request made while it closes is kept as while it opens.
 //
 // SDL_mixer itself is only ever called from one thread at a time: the helper
 // thread until it reports the outcome under the mutex, the GUI thread after.
@@ -95,7 +98,7 @@ constexpr size_t LongSoundBytes = 256 * 1024;
 constexpr int AudioThreadPriority = 3;
 int idleCloseMs = 2000;
 
-enum class DeviceState { Closed, Held, Opening, Open, Failed };
+enum class DeviceState { Closed, Held, Opening, Open, Closing, Failed };
 
 struct Request {
     String path; // resolved
@@ -110,8 +113,8 @@ struct DeviceLink {
     std::mutex mutex;
     std::condition_variable finished;
     DeviceState state = DeviceState::Opening;
-    std::optional<Request> pending; // the last request made while held or opening
-    bool abandoned = false;         // nobody waits for this opening any more
+    std::optional<Request> pending; // the last request made while held, opening or closing
+    bool abandoned = false;         // nobody waits for this opening or closing any more
 };
 
 // ALSA, which SDL tries when there is no sound server, writes its own complaints
@@ -209,25 +212,29 @@ public:
                 return std::nullopt;
             return Request{path, loop, looksStreamed(path), SteadyClock::now()};
         };
-        const DeviceState now = link_ ? state() : DeviceState::Closed;
-        if (now == DeviceState::Closed || (now == DeviceState::Open && !stopOnly && !suitsDevice(path))) {
+        // Only the helper thread moves the device on from opening or
+        // closing; from closed or open only this thread does.
+        DeviceState now = DeviceState::Closed;
+        if (link_) {
+            std::lock_guard lock(link_->mutex);
+            now = link_->state;
+            if (now == DeviceState::Held || now == DeviceState::Opening || now == DeviceState::Closing)
+                // The newest request replaces an older one, as it would end its sound.
+                link_->pending = later();
+        }
+        if (now == DeviceState::Failed)
+            return false;
+        if (now != DeviceState::Closed && now != DeviceState::Open) {
+            watchForIdle();
+            return false; // not started yet
+        }
+        if (now == DeviceState::Closed || (!stopOnly && !suitsDevice(path))) {
             if (stopOnly)
                 return false; // nothing plays on a closed device
             // Opened (again, with the buffer this sound wants), which starts it.
             open(now == DeviceState::Open, later());
             watchForIdle();
             return false;
-        }
-        {
-            std::lock_guard lock(link_->mutex);
-            if (link_->state == DeviceState::Failed)
-                return false;
-            if (link_->state == DeviceState::Held || link_->state == DeviceState::Opening) {
-                // The newest request replaces an older one, as it would end its sound.
-                link_->pending = later();
-                watchForIdle();
-                return false; // not started yet
-            }
         }
         halt();
         watchForIdle();
@@ -261,20 +268,21 @@ public:
             link_.reset(); // nothing opened: the held request is dropped
             return;
         }
-        const DeviceState state = waitForOpening(openDeadline_);
-        if (state == DeviceState::Opening) {
+        const DeviceState state = waitForHelper(openDeadline_);
+        const bool stuck = state == DeviceState::Opening || state == DeviceState::Closing;
+        if (stuck) {
             std::lock_guard lock(link_->mutex);
             link_->abandoned = true;
             link_->pending.reset();
         }
         if (opener_.joinable()) {
-            if (state == DeviceState::Opening)
+            if (stuck)
                 opener_.detach(); // stuck in the sound server: leave the thread to it
             else
                 opener_.join();
         }
-        if (state == DeviceState::Opening || state == DeviceState::Failed)
-            return; // the opening stays as it is: it is not tried again
+        if (stuck || state == DeviceState::Failed)
+            return; // the device stays as it is: it is not tried again
         if (state == DeviceState::Open)
             closeDevice();
         for (auto& [path, sound] : sounds_)
@@ -289,7 +297,7 @@ public:
     {
         if (!link_)
             return false;
-        waitForOpening(SteadyClock::now() + std::chrono::seconds(1));
+        waitForHelper(SteadyClock::now() + std::chrono::seconds(1));
         return state() == DeviceState::Open && nowPlaying();
     }
 
@@ -297,7 +305,7 @@ public:
 
     bool waitUntilOpen(int ms)
     {
-        return link_ && waitForOpening(SteadyClock::now() + std::chrono::milliseconds(ms)) == DeviceState::Open;
+        return link_ && waitForHelper(SteadyClock::now() + std::chrono::milliseconds(ms)) == DeviceState::Open;
     }
 
     double musicPosition()
@@ -316,11 +324,14 @@ private:
         return link_->state;
     }
 
-    // Waits until the opening is over or the deadline has come, whichever is first.
-    DeviceState waitForOpening(SteadyClock::time_point deadline)
+    // Waits until the helper thread's opening or closing is over or the
+    // deadline has come, whichever is first.
+    DeviceState waitForHelper(SteadyClock::time_point deadline)
     {
         std::unique_lock lock(link_->mutex);
-        link_->finished.wait_until(lock, deadline, [this] { return link_->state != DeviceState::Opening; });
+        link_->finished.wait_until(lock, deadline, [this] {
+            return link_->state != DeviceState::Opening && link_->state != DeviceState::Closing;
+        });
         return link_->state;
     }
 
@@ -354,6 +365,48 @@ private:
             closeMixer();
             closed = SteadyClock::now();
         }
+        openAndStartPending(link, firstTime, closed);
+    }
+
+    // Closes the device on a helper thread; from now until it reports, the
+    // mixer is that thread's. A request made meanwhile opens it again there.
+    void closeInBackground()
+    {
+        if (opener_.joinable())
+            opener_.join(); // the opening that led here, long over
+        {
+            std::lock_guard lock(link_->mutex);
+            link_->state = DeviceState::Closing;
+            link_->pending.reset();
+        }
+        openDeadline_ = SteadyClock::now() + CloseWait + OpenWait;
+        opener_ = std::thread([this, link = link_] { closeOnHelperThread(link); });
+    }
+
+    void closeOnHelperThread(std::shared_ptr<DeviceLink> link)
+    {
+        closeMixer();
+        const auto closed = SteadyClock::now();
+        {
+            std::lock_guard lock(link->mutex);
+            if (link->abandoned || !link->pending) {
+                link->state = DeviceState::Closed;
+                link->pending.reset();
+                link->finished.notify_all();
+                return;
+            }
+            link->state = DeviceState::Opening;
+        }
+        openAndStartPending(link, false, closed);
+    }
+
+    // Opens the device (starting SDL's sound system first on the first
+    // time) with the buffer the pending request wants, and starts that
+    // request and any made while it starts; reports the outcome. A single
+    // sound still starts only within OpenWait of its request or of closed,
+    // when the device was closed, whichever is later.
+    void openAndStartPending(const std::shared_ptr<DeviceLink>& link, bool firstTime, SteadyClock::time_point closed)
+    {
         bool streamed = false;
         {
             std::lock_guard lock(link->mutex);
@@ -558,6 +611,7 @@ private:
         sound.music = nullptr;
     }
 
+    // Closes the device here and now (the program is ending).
     void closeDevice()
     {
         closeMixer();
@@ -585,13 +639,13 @@ private:
         if (!link_)
             return;
         const DeviceState now = state();
-        if (now != DeviceState::Open && now != DeviceState::Opening)
+        if (now != DeviceState::Open && now != DeviceState::Opening && now != DeviceState::Closing)
             return;
-        if (now == DeviceState::Opening || nowPlaying()) {
+        if (now != DeviceState::Open || nowPlaying()) {
             idleTimer_->start(idleCloseMs);
             return;
         }
-        closeDevice();
+        closeInBackground();
     }
 
     const SdlLibrary* sdl_ = nullptr;  // loaded by the first opening

@@ -329,9 +329,8 @@ private:
     DeviceState waitForHelper(SteadyClock::time_point deadline)
     {
         std::unique_lock lock(link_->mutex);
-        link_->finished.wait_until(lock, deadline, [this] {
-            return link_->state != DeviceState::Opening && link_->state != DeviceState::Closing;
-        });
+        link_->finished.wait_until(lock, deadline,
+            [this] { return link_->state != DeviceState::Opening && link_->state != DeviceState::Closing; });
         return link_->state;
     }
 

@@ -34,12 +34,12 @@ QFont ToQFont(const TFont& font, double zoom)
 {
     QFont f;
     // "Comic Sans MS" is found as Comic Neue on a Linux desktop.
-    if (font.Name == "Comic Sans MS" && !desktopHasComicSans())
-        f.setFamily(QStringLiteral("Comic Neue"));
-    else if (font.Name == "Comic Sans MS")
+    if (font.Name != "Comic Sans MS")
+        f.setFamily(ToQString(font.Name));
+    else if (desktopHasComicSans())
         f.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
     else
-        f.setFamily(ToQString(font.Name));
+        f.setFamily(QStringLiteral("Comic Neue"));
     f.setPixelSize(std::max(qRound((font.Height > 0 ? font.Height : 11) * zoom), 1));
     f.setBold(font.Bold);
     return f;

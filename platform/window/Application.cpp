@@ -65,11 +65,16 @@ void TApplication::Initialize()
     QApplication::setApplicationName(QStringLiteral("vodnak2"));
     // Ties the window to the installed launcher (task bar icon and name).
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.mlhovar.vodnak2"));
-    // The texts are laid out for Comic Neue; the program carries it, so they
-    // look the same where the font is not installed.
-    const QDir fonts(QStringLiteral(":/resources/fonts"), QStringLiteral("*.otf"));
-    for (const QString& name : fonts.entryList())
-        QFontDatabase::addApplicationFont(fonts.filePath(name));
+    // The texts are laid out for Comic Neue. Where the desktop has it, regular
+    // and bold, that is used; elsewhere the program loads its own copy, so they
+    // look the same. A second copy would only cost every start the reading of
+    // both files and the memory they take.
+    const QStringList installed = QFontDatabase::styles(QStringLiteral("Comic Neue"));
+    if (!installed.contains(QStringLiteral("Regular")) || !installed.contains(QStringLiteral("Bold"))) {
+        const QDir fonts(QStringLiteral(":/resources/fonts"), QStringLiteral("*.otf"));
+        for (const QString& name : fonts.entryList())
+            QFontDatabase::addApplicationFont(fonts.filePath(name));
+    }
     // The program icon follows once the window shows (or with a box shown
     // before it): reading it does not hold the window up.
 }

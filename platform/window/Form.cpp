@@ -19,9 +19,10 @@
 namespace {
 
 // Whether the desktop has Comic Sans MS itself. Where it has not, the game's
-// texts go straight to the Comic Neue it carries: asking for a missing family
-// first has fontconfig sort every font of the desktop for a stand-in, which
-// takes longer than the rest of the first text's font.
+// texts go straight to Comic Neue (the desktop's or the program's own copy):
+// asking for a missing family first has fontconfig sort every font of the
+// desktop for a stand-in, which takes longer than the rest of the first text's
+// font.
 bool desktopHasComicSans()
 {
     static const bool has = QFontDatabase::families().contains(QStringLiteral("Comic Sans MS"), Qt::CaseInsensitive);

@@ -7,8 +7,10 @@
 #   bench/compare.sh [repetitions] [play seconds] [music seconds]
 #
 # ROWS=start,memory,play,sound picks groups of rows (default all of them).
-# Defaults 3, 8 and 30: about four minutes. Each start-up row is the median of
-# the repetitions; the in-play rows measure that many seconds of a game in
+# Defaults 5, 8 and 30: about six minutes. Each start-up row is the median of
+# three starts per repetition (a start takes a second, and one start's processor
+# time can stray by a fifth either way on a 2-core virtual machine); the in-play
+# rows are the median of the repetitions, each that many seconds of a game in
 # level 1 (started with a real click on "Start", quick game ticked); the music
 # row records the sink for that many seconds while two busy loops hold both
 # cores. Figures are only comparable within one run: the ratios are the point.
@@ -23,7 +25,7 @@ wants() { case ",$rows," in *",$1,"*) return 0 ;; esac; return 1; }
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${BUILD:-$root/build}
-reps=${1:-3}
+reps=${1:-5}
 play=${2:-8}
 music=${3:-30}
 for program in vodnak2 bare_window first_paint sound_latency; do
@@ -125,7 +127,7 @@ if wants start; then
 start_pulse
 : >"$work/start.game"
 : >"$work/start.bare"
-for i in $(seq "$reps"); do
+for i in $(seq $((reps * 3))); do
     rm -f "$XDG_CONFIG_HOME/vodnak2/Default.vd2"
     "$build/first_paint" $region "$game" >>"$work/start.game" 2>/dev/null
     sleep 0.5
@@ -249,7 +251,7 @@ for name in start_cpu_game start_cpu_bare start_wall_game start_wall_bare mem_ga
 done
 
 # ---- the table ----------------------------------------------------------------
-echo "vodnak2 against a bare Qt window: $reps repetitions, $play s of play, $music s of music"
+echo "vodnak2 against a bare Qt window: $reps repetitions ($((reps * 3)) starts), $play s of play, $music s of music"
 python3 - <<EOF
 groups = set("$rows".split(","))
 rows = [

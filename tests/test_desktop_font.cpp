@@ -1,6 +1,7 @@
 // Where the desktop has Comic Neue, regular and bold, the game's texts use it
 // and the program does not load its own copy a second time.
 #include "Application.h"
+#include "FontFolders.h"
 #include "Peers.h"
 
 #include <QApplication>
@@ -42,16 +43,8 @@ int main(int argc, char* argv[])
     for (const char* name : {"ComicNeue-Regular.otf", "ComicNeue-Bold.otf"})
         if (!QFile::copy(QString(":/resources/fonts/") + name, desktopFonts + "/" + name))
             return 1;
-    const QString config = dir.path() + "/fonts.conf";
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!SeeOnlyFontFolders(dir, {"/usr/share/fonts/truetype/dejavu", desktopFonts}))
         return 1;
-    file.write(
-        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-        "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n  <dir>"
-        + desktopFonts.toUtf8() + "</dir>\n  <cachedir>" + dir.path().toUtf8() + "/cache</cachedir>\n</fontconfig>\n");
-    file.close();
-    qputenv("FONTCONFIG_FILE", config.toUtf8());
     QApplication app(argc, argv);
     DesktopFontTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,10 +1,10 @@
 // The game's texts are laid out for Comic Neue. The program carries the font,
 // so it is there on a machine that does not have it installed.
 #include "Application.h"
+#include "FontFolders.h"
 #include "Peers.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -36,16 +36,8 @@ private slots:
 int main(int argc, char* argv[])
 {
     QTemporaryDir dir;
-    const QString config = dir.path() + "/fonts.conf";
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!SeeOnlyFontFolders(dir, {"/usr/share/fonts/truetype/dejavu"}))
         return 1;
-    file.write(
-        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-        "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n  <cachedir>"
-        + dir.path().toUtf8() + "/cache</cachedir>\n</fontconfig>\n");
-    file.close();
-    qputenv("FONTCONFIG_FILE", config.toUtf8());
     QApplication app(argc, argv);
     ProgramFontTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The processor time this process has used so far, all its threads, user and
 // system, in seconds: what the benchmarks measure their work by.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the game's own figures: a bare Qt Widgets program that does
 // the least a game window does. It opens maximised, draws the 680 x 420 menu
 // picture once, centred, and moves a 50 x 25 rectangle across it on a 50 ms

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game against a bare Qt window, side by side on one private X server
 # (Xvfb + openbox), alternating run by run, with a PulseAudio null sink for the
 # sound rows. Prints one row per figure: game, bare window, ratio, goal, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and measures how long it takes to paint its window: the
 // wall time from exec until a picture shows in the given part of the screen,
 // and the processor time the program used until then (all its threads). It

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the frame timer on the real clock for a while and prints how regular its
 // ticks are and how much processor time the waiting costs.
 //

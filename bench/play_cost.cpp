@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays a quick game on the real clock in a shown window, at zoom 1 and zoom 2,
 // and prints the processor time and the frame ticks per second of each, with
 // the ratio against the goals (zoom 2 at most 1.5 times the CPU of zoom 1, 20

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file at size: a start-up pass (a new object and the 27 reads the
 // pass makes) and a save (the 22 keys in one write) on a settings file of the
 // given size, default 10 MB, padded with sections of other keys.

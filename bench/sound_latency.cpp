@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long a sound request takes to be heard: from sndPlaySound until its first
 // sample reaches the sound server's sink, read back from the sink's monitor
 // with parec. Measured three times: with the device open (something played a

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs inside cpack, on the installed tree before it is packed: Debian keeps
 # manual pages compressed (gzip -9n: the same bytes at every build).
 file(GLOB_RECURSE manual_pages "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*.6")

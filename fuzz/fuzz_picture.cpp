@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: one picture decoder on arbitrary bytes, the decoder chosen
 // by the file extension this program was built for (PICTURE_KIND: "bmp",
 // "ico", "jpg", "gif", or "wmf" for the metafile players, which tell WMF from

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the settings file. The input is a settings file followed
 // by a section, a key and a value, and a second section and key. The file is
 // read, the value written and the file read again by a fresh object, as the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Start": the settings are saved, the menu goes, the level-1 scene runs, the
 // play field comes up and the clock starts.
 #include "GameState.h"

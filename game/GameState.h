@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's running state: sixteen variables shared by every handler of the
 // window, and the status caption built from them.
 #pragma once

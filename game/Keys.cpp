@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keys that act on the whole window: F1 pauses a running game (twice per
 // game) and resumes it, Esc goes back to the menu from anywhere.
 #include "GameState.h"

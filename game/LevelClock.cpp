@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level clock: scores a hit, moves the game on to the next level when the
 // level's time is up, and gives the verdict at the end of level 6.
 #include "GameState.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shooting a drink: the level clock scores the hit, and the drink is thrown
 // again from the villain at a new height.
 #include "GameState.h"

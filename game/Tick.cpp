@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame tick (every 50 ms) and the countdown (every second) of a running
 // game.
 #include "GameState.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message box texts: the lines joined by single carriage returns, with none
 // after the last line (the box starts a new line at each CR).
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the player is told when a game ends, and over the bonus screen.
 #include "OutcomeTexts.h"
 

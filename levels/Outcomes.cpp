@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How a game ends: win, loss or draw, each told in a message box with the clock
 // stopped, and after a win the bonus screen with the end picture of the
 // difficulty played.

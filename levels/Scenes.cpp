@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six level scenes: the story of the coming level (unless the quick game is
 // chosen) while the clock stands still, the music and the level sound, and the
 // level's pictures on the play field. A level picture that cannot be loaded is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's own pictures: the path panel and "Nahrát", which puts the five
 // typed paths into force for the rest of the run and saves them.
 #include "Application.h"

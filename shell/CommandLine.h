@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line: --help and --version answer and end the program;
 // --zoom=FACTOR chooses the zoom of the window; no option changes the game itself.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layout pass: the 680 x 420 field in the middle of the client area, the
 // menu controls at fixed offsets from the menu picture. Nothing is scaled.
 #include "GameState.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu's help and credits panels, "Konec" and the music switch "Zvuk".
 //
 // Of the five panels in the middle of the menu (intro, credits, help, score

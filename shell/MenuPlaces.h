@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the menu's controls sit, measured from the top left corner of the menu
 // picture. The window's design puts them there (the picture then stands at the
 // corner of the client area), and the layout pass puts them there again, next

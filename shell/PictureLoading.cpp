@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading a picture with its error reported: the start-up pass and the level
 // scenes both go on after a picture that cannot be loaded.
 #include "Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The return to the menu: the game stops, its counters go back to the start and
 // the start-up pass builds the menu again.
 #include "GameState.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving: the top five, the quick-game and sound boxes and the chosen
 // difficulty go to the settings file, in this order. Every key is collected
 // first and the file replaced once, so that a crash or a full disk never leaves

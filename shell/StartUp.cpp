@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up pass that builds the menu: run at program start, on every return
 // to the menu and after loading the player's own pictures. A picture that cannot
 // be loaded is reported and the pass goes on, so the menu is always whole.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's one window, Form1 of class TForm1, with its 71 controls.
 //
 // All behaviour lives in the window's handlers. Their bodies are spread over the

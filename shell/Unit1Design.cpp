@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's design values: every control with its kind, place, size,
 // caption, visibility, font and handler, created in stacking order.
 #include "Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The zoom: its choices, the settings-file entry [Zobrazeni] Zvetseni, the
 // command-line option and the handler that remembers a change made by key.
 #include "Zoom.h"

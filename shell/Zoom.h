@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The zoom of the whole window: factor 1 (the design's look), 1.5, 2, 3, or
 // "fit", the largest of those at which the window's minimum size fits the
 // screen. The player's choice is kept in the settings file, in a section of

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game as a player gets it: installed with cmake --install into a temporary
 # prefix, the prefix moved elsewhere, and the installed program started from an
 # empty folder on a real X server (Xvfb with openbox) with a PulseAudio null

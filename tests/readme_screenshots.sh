@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs tools/screenshots.sh into a temporary folder (a whole game in real
 # time, about three minutes) and checks every picture: there, the play field's
 # size, not blank, and showing what it should: the menu picture's free left

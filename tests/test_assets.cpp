@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's pictures and sounds as committed: every file under its exact
 // name, of the kind the game reads, at the size the play field expects.
 #include <QDir>

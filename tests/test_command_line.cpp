@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: --help and --version answer on standard output and end the
 // program; anything else ends it with the usage on standard error.
 #include "CommandLine.h"

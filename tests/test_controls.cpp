@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's controls: check marks, radio groups, stacking and clicks, and
 // pictures that paint at their natural size.
 #include "Application.h"

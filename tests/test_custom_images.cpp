@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's own pictures: "Nahrát" with the example set in img/vlastni/,
 // with a villain picture that cannot be loaded and with a settings file that
 // cannot be written, and the set kept through every level and the next game.

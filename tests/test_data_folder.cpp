@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the game finds its pictures and sounds: an installed prefix, the build
 // folder, a prefix moved elsewhere, nothing at all; and relative paths read
 // from that folder whatever the working folder is.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the desktop has Comic Neue, regular and bold, the game's texts use it
 // and the program does not load its own copy a second time.
 #include "Application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Start": the settings saved, the menu cleared away, the level-1 scene, then
 // the play field and the running clock.
 #include "GameDriving.h"

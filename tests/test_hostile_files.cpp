@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files that are not what they claim to be, given to the picture loaders, the
 // GIF sprite, the sound player and the settings file: a FIFO (whose open would
 // wait for a writer for ever), a link to /dev/zero (endless data), a folder, a

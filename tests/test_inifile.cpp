@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file: reading files the Windows game wrote, writing files it can
 // read, and never losing the old file when a write goes wrong.
 #include "Exception.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level clock: scoring a hit (sound, mug cap, push, points), moving on to
 // the next level when the time is up, revealing the next drink, and the verdict
 // at the end of level 6.

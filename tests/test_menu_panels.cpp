@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu's panels (intro, credits, help, score table, custom paths) as the
 // four panel buttons switch them, the help and credits texts, "Konec" and the
 // music switch "Zvuk". Buttons are pressed with real mouse clicks.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real message and error boxes, not the test seam: they belong to the game
 // window (modal to it, centred on it, above it when it stays on top), they are
 // wide enough for their whole title, and their text block sits in the middle.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Metafile drawing: small WMF and EMF files built here, their pixels checked;
 // the pictures' sizes; broken files; the metafiles of the corpus.
 #include "Exception.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three outcomes and the bonus screen: the texts byte for byte, sounds,
 // the final caption, the name box or the bonus screen after a win, the end
 // picture of the difficulty, the settings written on entering and on leaving

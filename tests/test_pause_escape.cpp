@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // F1 pauses a running game twice per game and resumes only a game it paused;
 // Esc goes back to the menu from anywhere.
 #include "GameDriving.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture loading: the loader's choice of decoder and its error texts, JPEG
 // decoding and its refusals, a hidden control's JPEG decoded only when shown,
 // the GIF sprite loader, and every file of the robustness corpus.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's texts are laid out for Comic Neue. The program carries the font,
 // so it is there on a machine that does not have it installed.
 #include "Application.h"

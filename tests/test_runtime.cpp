@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run-time helpers: numbers to text and back, random numbers, Windows-1250,
 // and the game's Windows-style paths.
 #include "Clock.h"

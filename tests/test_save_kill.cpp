@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A save killed at any moment: a child process (this program started again with
 // --child) saves the 22 keys of the save routine in a loop, alternating between
 // two whole tables, and is killed at a random moment, many times over. After

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level scenes: the six stories byte for byte, the clock stopped while a
 // story is told, the order of the sound requests in story and in quick game,
 // each level's pictures, the player's own pictures left alone, and a level

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The top-five table: a new entry after a won game, typed into the name box
 // and put in with Enter (real key events), and what the name box accepts.
 #include "GameFixture.h"

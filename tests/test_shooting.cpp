@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shooting drinks with real mouse clicks: what a hit does, where a drink can be
 // hit, and the clicks that do nothing.
 #include "GameDriving.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // sndPlaySound: the recorder that tests of game code use, and the SDL back end
 // on SDL's dummy driver (CTest sets SDL_AUDIODRIVER=dummy), which plays in real
 // time without a sound card.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program holds its sound back while the window is built: the sound
 // libraries are loaded and the device opened only once the main window has
 // shown and settled, and the menu music asked for while the window was built

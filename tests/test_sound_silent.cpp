@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A machine without a sound device: the SDL back end cannot open one (here an
 // audio driver that does not exist), and the game plays on in silence. Its own
 // program, since a failed opening is never tried again. The same when the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A sound server that keeps the game waiting at start (a Bluetooth sink
 // waking, a cold PipeWire) before the device opens: here one that takes the
 // connection, says nothing for half a second and then hangs up, after which

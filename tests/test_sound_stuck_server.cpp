@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A sound server that takes the connection and never answers: opening the
 // device then hangs for half a minute inside the PulseAudio library. The game
 // must not hang with it. Its own program, since the stuck opening is never

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up pass, the settings file it reads and the save routine writes,
 // the layout pass, and the return to the menu.
 #include "GameFixture.h"

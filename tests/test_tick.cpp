@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame tick and the countdown: loss check, status caption, time-out, speed
 // and difficulty name, the drinks' movement and the arrival line.
 #include "GameDriving.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame and countdown timers on the virtual clock, message and error boxes,
 // and the error path through nested handlers.
 #include "Application.h"

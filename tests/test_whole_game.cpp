@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games of 150 seconds, played headless through the real event loop on
 // the virtual clock: the player clicks the drinks where they can be seen, and
 // the message boxes are answered as they come.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The zoom of the window: clicks land where the zoom puts the drinks, the field
 // and the menu controls sit at the zoomed places, the choice goes to and from
 // the settings file and the command line, and a zoom change during a game

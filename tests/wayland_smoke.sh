@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program under a Wayland compositor (weston's headless back end
 # with its desktop shell) through Qt's Wayland platform plugin: the window opens
 # maximised with the menu drawn, says at most once that it cannot stay on top,

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program on a real X server (Xvfb with openbox) with a
 # PulseAudio null sink, and checks that it opens its maximised window with the
 # menu drawn and plays its music through the sound server.

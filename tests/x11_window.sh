@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program on a real X server with a window manager, for what headless
 # tests cannot show: where the window manager stacks the game's boxes, real
 # key presses answering them, and a scaled screen.

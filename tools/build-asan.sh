@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the test programs and the fuzz targets with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ (clang; a lean debug build at -O1:
 # no program, no benchmarks).

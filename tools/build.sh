@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the game and its tests into build/, every compiler warning an error.
 set -e
 cd "$(dirname "$0")/.."

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails, naming the files, when a C++ source or header of the game is not
 # formatted as tools/format.sh would leave it.
 set -e

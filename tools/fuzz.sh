@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The libFuzzer targets (built by tools/test.sh into build-asan, or by
 #   CC=clang CXX=clang++ cmake -S . -B build-asan -DVODNAK2_FUZZ=ON && cmake --build build-asan).
 #

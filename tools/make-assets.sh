@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Regenerates every picture and sound of the game from the scripts and SVG
 # drawings in tools/assets/. Needs python3, rsvg-convert (librsvg2-bin),
 # ImageMagick's convert and the Comic Neue and DejaVu fonts; the generated

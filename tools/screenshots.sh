@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the README's screenshots from the real program: starts the game on its
 # own X server (Xvfb with openbox) with a fresh settings folder, plays it as a
 # player would with xdotool, and writes optimised PNGs of the play field

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up a fresh Debian 12 machine, builds the game and runs every test; then
 # builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang, build-asan/, with the fuzz targets) and runs them, and every fuzz

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Waits until the window manager on $DISPLAY manages new windows: shows a small
 # probe window until the window manager has framed it, then closes it.
 #   tools/wait-for-wm.sh [seconds]    (default 20; exit 1 when it never does)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clock behind both game timers and the random seed.
 //
 // The program runs on the real clock: the timers sleep until they are due, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's controls, with the surface the game relies on: geometry,
 // visibility, captions and texts, check marks, click and key events. Every
 // property takes effect at once.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the game finds its pictures and sounds (the folders img/ and snd/).
 //
 // An installed game keeps them in <prefix>/share/vodnak2, found from where the

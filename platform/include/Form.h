@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one window. Its client area holds the controls; the form paints the
 // graphic controls in creation order and routes clicks and keys.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file ("Default.vd2"), read and written the way the Windows
 // profile functions (GetPrivateProfileString, WritePrivateProfileString) do it,
 // so that the file stays interchangeable with the one the Windows game keeps:

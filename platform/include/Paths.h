@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's paths are written the Windows way: ".\img\level1\vodnak.jpg",
 // "\" or "/" between the parts, and any letter case. ResolvePath turns one into
 // a path of this machine, matching each part without regard to letter case, as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run-time library's random numbers: a linear congruential generator seeded
 // from the clock, to the millisecond.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wave sounds, played the way the Windows multimedia call plays them: one call,
 // one sound at a time, never waiting for it.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text and number helpers of the run-time library.
 //
 // The game keeps its texts as UTF-8 in memory. Windows-1250 is the code page of

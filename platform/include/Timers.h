@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's two timers. Both run on the window's thread and sleep between
 // ticks; neither ever makes up lost time. Each tick is due one interval after
 // the previous tick was due, not after the moment it woke, so a few

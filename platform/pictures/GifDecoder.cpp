@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The GIF sprite's loader: the first frame of a GIF file, by Qt's GIF reader.
 //
 // Before Qt sees the data we walk the file's blocks up to the first image and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // JPEG pictures, decoded by libjpeg.
 //
 // libjpeg reports a fatal error through error_exit and expects it never to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture control's loader: the decoder by extension, and the BMP and ICO
 // decoders, which are Qt's readers behind a check of the sizes the file declares.
 #include "PictureDecoder.h"

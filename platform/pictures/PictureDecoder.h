@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture decoding for the picture control and the GIF sprite.
 //
 // Platform-internal: the controls call these; the rest of the game never sees

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a whole file that the game was told to open (a picture, a sound, the
 // settings file), whatever the path really names.
 //

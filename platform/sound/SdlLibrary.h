@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SDL and SDL_mixer, loaded when the sound device first opens rather than when
 // the program starts. SDL_mixer brings some forty more libraries with it
 // (codecs, the sound servers' client libraries), and loading them at exec cost

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the game's wave files through SDL_mixer: short sounds on one mixer
 // channel, long ones (the menu music) streamed as SDL_mixer's music. Either
 // way there is one sound at a time.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SDL_mixer back end of sndPlaySound: the one the program plays through.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's message and error boxes: modal to the game window, above it and
 // centred on it, wide enough for their whole title, the text block in the
 // middle. Platform side only.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Platform side of the controls and the window: the Qt widgets behind them.
 // Only platform/ and tests include this header.
 #pragma once

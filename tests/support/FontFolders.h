@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // For the font tests: tells fontconfig, before the application starts, to see
 // only the given folders of fonts, with its cache in dir.
 #pragma once

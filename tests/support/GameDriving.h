@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small helpers for tests that play the game in a GameFixture: the field's
 // corner, starting a game from the menu, a tick, and shooting a drink with a
 // real mouse click.

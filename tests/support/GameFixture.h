@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game window for tests: virtual clock, recorded sounds, message and
 // error boxes answered at once, a settings folder of its own, and the real
 // window (offscreen) at a known client size.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks a message box text against the lines it must have, each written out
 // together with the number of blanks at its two ends.
 #pragma once

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shell helpers for tests of the real program on a real desktop. Every run has
 # its own X server (Xvfb picks a free display), window manager, sound server and
 # folders, so several runs can go on side by side. Source it, then call

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The five bonus pictures, 592 x 400, one per difficulty: the higher the
 difficulty, the greater the glory of the victory scene."""
 

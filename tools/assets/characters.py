@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The villain and hero strips: each character stands over the matching part
 of its level's background, dressed and lit for that level.
 

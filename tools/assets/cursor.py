@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The aiming cursor, resources/crterc.png: 32 x 32, every pixel either fully
 transparent or opaque white, hot spot (15, 15).
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program icon: resources/vodnak2.svg (the drawing), resources/vodnak2-48.png
 and resources/vodnak2.ico, a 32 x 32 icon with 16 colours (4 bits per pixel):
 colour 0 is black and stands under the transparent pixels, the AND mask says

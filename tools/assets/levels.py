@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The six level backgrounds, drawn 730 px wide.
 
 The game draws a background 50 px left of the play field and covers the

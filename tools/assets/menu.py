@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The menu picture, 680 x 420.
 
 Every panel, button and caption of the menu lies in the middle, x 120..545

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws every picture of the game: levels, strips, sprites, menu, custom set,
 bonus pictures and the program icon. Run by tools/make-assets.sh."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Pictures for looking at the results, not shipped: every level as the game
 shows it (background 50 px left of the field, villain strip at x 0, hero strip
 at x 580, the mug and a few drinks in flight) and a contact sheet of all the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Turning SVG text into the game's files with rsvg-convert and ImageMagick."""
 
 import os

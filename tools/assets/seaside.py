@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The example custom set's background: a sunny seaside, 730 px wide like the
 level drawings (see levels.py for why)."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The game's sounds: the polka that loops under the play, the cannon shot,
 the level-start jingle, the win fanfare and the sad loss.
 

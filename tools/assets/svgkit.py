@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Small helpers for writing the game's SVG drawings from Python.
 
 Everything here is plain text building: no third-party modules. Numbers are

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A small additive synthesiser for the game's sounds (standard library only).
 
 Instruments are sums of harmonics read from single-cycle tables, with an

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Metafile loading: telling WMF from EMF, and the pieces both kinds use
 // (reading records, embedded bitmaps, the size of the picture).
 #include "Metafile.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows metafiles (WMF and EMF) drawn into an image with QPainter.
 //
 // The picture is drawn at the size its header gives (a placeable WMF's box and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What WMF and EMF playback share: a bounds-checked record reader, the GDI
 // objects and drawing state, and the canvas that turns GDI calls into QPainter
 // calls. Internal to the metafile renderers.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // EMF playback: the header's frame gives the picture's size, the records are
 // played onto a MetafileCanvas.
 #include "Metafile.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // WMF playback. The picture is the placeable header's box at its units per
 // inch or, without that header, the window the records set, one unit a pixel.
 // The window the records set is mapped onto the whole picture, as Windows does

@@ -31,31 +31,24 @@ build=${BUILD:-$root/build}
 reps=${1:-5}
 play=${2:-8}
 music=${3:-30}
-for program in vodnak2 bare_window first_paint sound_latency; do
+for program in vodnak2 vodnak2_frame_log bare_window first_paint sound_latency; do
     [ -x "$build/$program" ] || { echo "build/$program is missing: run tools/build.sh first"; exit 2; }
 done
 for tool in Xvfb openbox pulseaudio pactl parec xdotool xwininfo perf python3; do
     command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 2; }
 done
 
-work=$(mktemp -d)
-busy=""
-cleanup() {
-    for pid in $busy ${app:-} ${wm:-} ${xvfb:-}; do { kill "$pid"; wait "$pid"; } 2>/dev/null; done
-    stop_pulse
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
 # ---- a private X server, sound server and settings --------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null & xvfb=$!
-for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-openbox >/dev/null 2>&1 & wm=$!
-tools/wait-for-wm.sh || exit 1
-
-export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config PULSE_RUNTIME_PATH=$work/pulse
-mkdir -p "$XDG_CONFIG_HOME/vodnak2"
+. tools/desktop.sh
+busy=""
+app=""
+stop_all() {
+    for pid in $busy $app; do { kill "$pid"; wait "$pid"; } 2>/dev/null; done
+    cleanup
+}
+trap stop_all EXIT INT TERM
+start_x 1280x1024
+start_wm
 printf 'autospawn = no\n' >"$work/client.conf"
 export PULSE_CLIENTCONFIG=$work/client.conf
 unset QT_QPA_PLATFORM SDL_AUDIODRIVER
@@ -63,12 +56,10 @@ unset QT_QPA_PLATFORM SDL_AUDIODRIVER
 start_pulse() {
     unset PULSE_SERVER
     pactl info >/dev/null 2>&1 && return
-    pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load="module-null-sink sink_name=bench" \
-        --load="module-native-protocol-unix" >/dev/null 2>&1 || { echo "pulseaudio did not start"; exit 2; }
-    pactl set-default-sink bench
+    start_sound bench
 }
 stop_pulse() {
-    pulseaudio --kill 2>/dev/null
+    stop_sound
     # With no server to find, the game plays silently.
     export PULSE_SERVER="unix:$work/no-server"
     sleep 0.3
@@ -79,6 +70,8 @@ settings() {
 }
 
 game="$build/vodnak2"
+# The same program with its frame ticks logged (bench/frame_log.cpp), for the in-play rows.
+framed="$build/vodnak2_frame_log"
 bare="$build/bare_window"
 # A part of the screen where the menu picture lies, in the middle of the window.
 region="560 470 160 80"
@@ -103,7 +96,7 @@ cpu_over() {
 start_game() {
     settings
     rm -f "$work/frames"
-    VODNAK2_FRAME_LOG=$work/frames "$game" >/dev/null 2>&1 & app=$!
+    VODNAK2_FRAME_LOG=$work/frames "$framed" >/dev/null 2>&1 & app=$!
     wait_window "--- Vodnak 2 ---"
     x0=$(sed -n 's/.*Absolute upper-left X: *//p' "$work/win")
     y0=$(sed -n 's/.*Absolute upper-left Y: *//p' "$work/win")

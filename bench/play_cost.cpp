@@ -25,6 +25,7 @@
 #include "GameState.h"
 #include "Sound.h"
 #include "Unit1.h"
+#include "SoundRecorder.h"
 
 #include <QApplication>
 #include <QEventLoop>

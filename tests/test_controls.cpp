@@ -177,12 +177,12 @@ private slots:
     void picturesPaintInCreationOrderAtNaturalSizeAndSpritesShowWhatLiesBeneath()
     {
         Field field;
-        field.background->Data()->image = solid(300, 200, Qt::blue);
+        PlatformSide::data(field.background)->image = solid(300, 200, Qt::blue);
         QImage sprite = solid(50, 25, Qt::red);
         for (int x = 0; x < 10; ++x)
             sprite.setPixelColor(x, 0, Qt::transparent);
-        field.drink->Data()->image = sprite;
-        field.villain->Data()->image = solid(20, 20, Qt::green); // smaller than its box: not stretched
+        PlatformSide::data(field.drink)->image = sprite;
+        PlatformSide::data(field.villain)->image = solid(20, 20, Qt::green); // smaller than its box: not stretched
         field.button->Hide();
         const QImage shot = WidgetOf(&field.form)->grab().toImage();
         QCOMPARE(shot.pixelColor(80, 60), QColor(Qt::red));
@@ -217,10 +217,10 @@ private slots:
         form.SetTabOrder({below, memo, above});
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(&form)));
-        QVERIFY(memo->Peer()->widget == nullptr);
+        QVERIFY(PlatformSide::peer(memo)->widget == nullptr);
 
         memo->Show();
-        auto* edit = qobject_cast<QTextEdit*>(memo->Peer()->widget);
+        auto* edit = qobject_cast<QTextEdit*>(PlatformSide::peer(memo)->widget);
         QVERIFY(edit && edit->isVisible());
         QCOMPARE(edit->geometry(), QRect(190, 140, 100, 50));
         QCOMPARE(edit->toPlainText(), QStringLiteral("one\ntwo"));
@@ -246,8 +246,8 @@ private slots:
     void aSpriteMovingUnderAWindowedControlStaysBeneathIt()
     {
         Field field;
-        field.background->Data()->image = solid(300, 200, Qt::blue);
-        field.drink->Data()->image = solid(50, 25, Qt::red);
+        PlatformSide::data(field.background)->image = solid(300, 200, Qt::blue);
+        PlatformSide::data(field.drink)->image = solid(50, 25, Qt::red);
         auto* edit = new TEdit(&field.form, "edit");
         edit->SetBounds(120, 100, 80, 23);
         edit->SetColor(clBlack);
@@ -267,7 +267,7 @@ private slots:
     void aLabelIsTransparentOverThePictureBeneath()
     {
         Field field;
-        field.background->Data()->image = solid(300, 200, Qt::blue);
+        PlatformSide::data(field.background)->image = solid(300, 200, Qt::blue);
         auto* label = new TLabel(&field.form, "label");
         label->SetBounds(100, 100, 100, 30);
         label->SetCaption("I");

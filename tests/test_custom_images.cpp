@@ -18,7 +18,7 @@ QImage pictureFrom(TForm1& form, const String& path)
     TImage probe(&form, "probe");
     probe.Hide();
     probe.Picture.LoadFromFile(path);
-    return probe.Data()->picture();
+    return PlatformSide::data(&probe)->picture();
 }
 
 QImage spriteFrom(TForm1& form, const String& path)
@@ -26,7 +26,7 @@ QImage spriteFrom(TForm1& form, const String& path)
     TGIFImage probe(&form, "probe");
     probe.Hide();
     probe.LoadFromFile(path);
-    return probe.Data()->picture();
+    return PlatformSide::data(&probe)->picture();
 }
 
 void clickOn(TControl* control)
@@ -68,13 +68,13 @@ void verifyExampleSetInUse(TForm1& form)
     QCOMPARE(CestaPito, set.pito);
     QCOMPARE(CestaPozadi, set.pozadi);
     QCOMPARE(CestaTuplak, set.tuplak);
-    QVERIFY(form.Vodnak->Data()->picture() == pictureFrom(form, set.vodnak));
-    QVERIFY(form.Bumbal->Data()->picture() == pictureFrom(form, set.bumbal));
-    QVERIFY(form.Pozadi->Data()->picture() == pictureFrom(form, set.pozadi));
-    QVERIFY(form.Tuplak->Data()->picture() == spriteFrom(form, set.tuplak));
+    QVERIFY(PlatformSide::data(form.Vodnak)->picture() == pictureFrom(form, set.vodnak));
+    QVERIFY(PlatformSide::data(form.Bumbal)->picture() == pictureFrom(form, set.bumbal));
+    QVERIFY(PlatformSide::data(form.Pozadi)->picture() == pictureFrom(form, set.pozadi));
+    QVERIFY(PlatformSide::data(form.Tuplak)->picture() == spriteFrom(form, set.tuplak));
     const QImage drink = spriteFrom(form, set.pito);
     for (TGIFImage* pito : {form.Pito1, form.Pito2, form.Pito3, form.Pito4, form.Pito5})
-        QVERIFY(pito->Data()->picture() == drink);
+        QVERIFY(PlatformSide::data(pito)->picture() == drink);
 }
 
 void openPathPanelAndLoad(TForm1& form)
@@ -96,8 +96,8 @@ private slots:
         TForm1& form = fixture.form();
         const ExampleSet set;
         // The example set differs from the standard level-1 pictures it replaces.
-        QVERIFY(form.Vodnak->Data()->picture() != pictureFrom(form, set.vodnak));
-        QVERIFY(form.Tuplak->Data()->picture() != spriteFrom(form, set.tuplak));
+        QVERIFY(PlatformSide::data(form.Vodnak)->picture() != pictureFrom(form, set.vodnak));
+        QVERIFY(PlatformSide::data(form.Tuplak)->picture() != spriteFrom(form, set.tuplak));
 
         openPathPanelAndLoad(form);
 
@@ -144,9 +144,9 @@ private slots:
         const std::string saved = fixture.settingsBytes();
         QVERIFY2(saved.starts_with("[CestyKObrazkum]\r\nVodnak=" + villain + "\r\nBumbal="), saved.c_str());
         // The pictures after the villain are loaded, and the menu is whole.
-        QVERIFY(form.Bumbal->Data()->picture() == pictureFrom(form, ExampleSet().bumbal));
-        QVERIFY(form.Pozadi->Data()->picture() == pictureFrom(form, ExampleSet().pozadi));
-        QVERIFY(form.Tuplak->Data()->picture() == spriteFrom(form, ExampleSet().tuplak));
+        QVERIFY(PlatformSide::data(form.Bumbal)->picture() == pictureFrom(form, ExampleSet().bumbal));
+        QVERIFY(PlatformSide::data(form.Pozadi)->picture() == pictureFrom(form, ExampleSet().pozadi));
+        QVERIFY(PlatformSide::data(form.Tuplak)->picture() == spriteFrom(form, ExampleSet().tuplak));
         for (TControl* control : std::initializer_list<TControl*>{form.imgMenu, form.btnPrvni, form.btnVlastni,
                  form.btnSkore, form.btnHelp, form.btnMlhovar, form.btnKonec, form.rbtnMalej, form.LabelObtiznost,
                  form.CheckBoxRR, form.CheckBoxZvuk})
@@ -160,7 +160,7 @@ private slots:
     {
         GameFixture fixture;
         TForm1& form = fixture.form();
-        const QImage standardVillain = form.Vodnak->Data()->picture();
+        const QImage standardVillain = PlatformSide::data(form.Vodnak)->picture();
         QVERIFY(QDir().mkpath(QString::fromStdString(fixture.settingsPath()))); // a folder where the file goes
 
         openPathPanelAndLoad(form);
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(fixture.dialogs.errors(), std::vector<String>{"Unable to write to " + fixture.settingsPath() + "."});
         QVERIFY(VlastniObrazky);
         QCOMPARE(CestaVodnak, ExampleSet().vodnak);
-        QVERIFY(form.Vodnak->Data()->picture() == standardVillain);
+        QVERIFY(PlatformSide::data(form.Vodnak)->picture() == standardVillain);
     }
 
     // The settings file is Windows-1250: a path with a character it cannot hold
@@ -186,7 +186,7 @@ private slots:
         openPathPanelAndLoad(form);
 
         QCOMPARE(CestaVodnak, villain);
-        QVERIFY(form.Vodnak->Data()->picture() == pictureFrom(form, villain));
+        QVERIFY(PlatformSide::data(form.Vodnak)->picture() == pictureFrom(form, villain));
         QVERIFY(fixture.dialogs.errors().empty());
         QCOMPARE(fixture.dialogs.messages(),
             std::vector<String>{"Tuhle cestu si hra nezapamatuje, má v sobě znaky, které se do nastavení nevejdou:\r"

@@ -5,6 +5,7 @@
 // the play field and the running clock.
 #include "GameDriving.h"
 #include "StoryTexts.h"
+#include "SoundRecorder.h"
 
 #include <QTest>
 
@@ -115,7 +116,7 @@ private slots:
         StartGame(game, true);
 
         QVERIFY(f.Vodnak->Visible());
-        QVERIFY(f.Vodnak->Data()->picture() == own);
+        QVERIFY(PlatformSide::data(f.Vodnak)->picture() == own);
         QCOMPARE(CestaVodnak, String("./img/vlastni/vodnak.jpg"));
     }
 };

@@ -6,6 +6,7 @@
 // at the end of level 6.
 #include "GameDriving.h"
 #include "OutcomeTexts.h"
+#include "SoundRecorder.h"
 
 #include <QTest>
 

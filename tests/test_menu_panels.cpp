@@ -6,6 +6,7 @@
 // music switch "Zvuk". Buttons are pressed with real mouse clicks.
 #include "GameFixture.h"
 #include "Peers.h"
+#include "SoundRecorder.h"
 
 #include <QDir>
 #include <QtTest>

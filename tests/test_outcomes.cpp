@@ -8,6 +8,7 @@
 #include "GameDriving.h"
 #include "MessageCheck.h"
 #include "OutcomeTexts.h"
+#include "SoundRecorder.h"
 
 #include <QFile>
 #include <QTest>

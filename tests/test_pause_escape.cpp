@@ -5,6 +5,7 @@
 // Esc goes back to the menu from anywhere.
 #include "GameDriving.h"
 #include "OutcomeTexts.h"
+#include "SoundRecorder.h"
 
 #include <QTest>
 

@@ -376,23 +376,23 @@ private slots:
         hidden->Hide();
         hidden->Picture.LoadFromFile(path.toStdString());
         shown->Picture.LoadFromFile(path.toStdString());
-        QVERIFY(hidden->Data()->image.isNull());
+        QVERIFY(PlatformSide::data(hidden)->image.isNull());
         QCOMPARE(QSize(hidden->Picture.Width(), hidden->Picture.Height()), QSize(32, 16));
         QVERIFY(!hidden->Picture.Empty());
-        QCOMPARE(shown->Data()->image.size(), QSize(32, 16));
+        QCOMPARE(PlatformSide::data(shown)->image.size(), QSize(32, 16));
 
         QCOMPARE(outcome([&] {
             hidden->Picture.LoadFromFile(put("hidden/broken.jpg", redBlueJpeg().chopped(40)).toStdString());
             return QImage();
         }),
             jpegError(JWRN_JPEG_EOF));
-        QVERIFY(hidden->Data()->image.isNull()); // the old picture stays, still waiting
+        QVERIFY(PlatformSide::data(hidden)->image.isNull()); // the old picture stays, still waiting
 
         hidden->Show();
         const QImage shot = WidgetOf(&form)->grab().toImage();
         QVERIFY(near(shot.pixel(4, 8), qRgb(255, 0, 0)));
         QVERIFY(near(shot.pixel(28, 8), qRgb(0, 0, 255)));
-        QCOMPARE(hidden->Data()->image, shown->Data()->image);
+        QCOMPARE(PlatformSide::data(hidden)->image, PlatformSide::data(shown)->image);
     }
 
     void aJpegDeclaringAHugeSizeIsRefusedBeforeDecoding_data()

@@ -8,6 +8,7 @@
 #include "Paths.h"
 #include "Random.h"
 #include "Strings.h"
+#include "VirtualClock.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,6 +9,7 @@
 #include "MessageCheck.h"
 #include "Peers.h"
 #include "StoryTexts.h"
+#include "SoundRecorder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,7 +42,7 @@ QImage pictureOf(TForm1& f, const String& path)
 {
     TImage probe(&f, "probe");
     probe.Picture.LoadFromFile(path);
-    return probe.Data()->picture();
+    return PlatformSide::data(&probe)->picture();
 }
 
 // A copy of the game's img folder in a folder of its own, which becomes the
@@ -256,11 +257,11 @@ private slots:
         QCOMPARE(CestaPozadi, folder + "Pozadi.jpg");
         QCOMPARE(CestaPito, String(".\\img\\Pito.gif"));
         QCOMPARE(CestaTuplak, String(".\\img\\Tuplak.gif"));
-        QVERIFY(f.Vodnak->Data()->picture() == pictureOf(f, CestaVodnak));
-        QVERIFY(f.Bumbal->Data()->picture() == pictureOf(f, CestaBumbal));
-        QVERIFY(f.Pozadi->Data()->picture() == pictureOf(f, CestaPozadi));
+        QVERIFY(PlatformSide::data(f.Vodnak)->picture() == pictureOf(f, CestaVodnak));
+        QVERIFY(PlatformSide::data(f.Bumbal)->picture() == pictureOf(f, CestaBumbal));
+        QVERIFY(PlatformSide::data(f.Pozadi)->picture() == pictureOf(f, CestaPozadi));
         if (level > 1)
-            QVERIFY(f.Vodnak->Data()->picture() != pictureOf(f, ".\\img\\level1\\Vodnak.jpg"));
+            QVERIFY(PlatformSide::data(f.Vodnak)->picture() != pictureOf(f, ".\\img\\level1\\Vodnak.jpg"));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(drinks[i]->Empty(), i >= drinksLoaded);
         QVERIFY(!f.Tuplak->Empty());
@@ -280,7 +281,7 @@ private slots:
         QCOMPARE(game.dialogs.messages(), std::vector<String>{StoryMessage(4)});
         QCOMPARE(game.sounds.requests, (std::vector<SoundRequest>{Music, Stop, LevelSound}));
         QCOMPARE(CestaVodnak, String("./img/vlastni/vodnak.jpg"));
-        QVERIFY(f.Vodnak->Data()->picture() == own);
+        QVERIFY(PlatformSide::data(f.Vodnak)->picture() == own);
         QVERIFY(f.Pito1->Empty());
     }
 
@@ -305,7 +306,7 @@ private slots:
 
         StartGame(game, quick);
         game.advance(50);
-        const QImage levelOneVillain = f.Vodnak->Data()->picture();
+        const QImage levelOneVillain = PlatformSide::data(f.Vodnak)->picture();
         Cas = 0;
         struct Seen {
             bool clockStopped;
@@ -333,9 +334,9 @@ private slots:
         }
         QCOMPARE(game.dialogs.messages().size(), quick ? size_t(0) : size_t(1));
         // The rest of the scene was loaded and the level began.
-        QVERIFY(f.Bumbal->Data()->picture() == pictureOf(f, ".\\img\\level2\\Bumbal.jpg"));
+        QVERIFY(PlatformSide::data(f.Bumbal)->picture() == pictureOf(f, ".\\img\\level2\\Bumbal.jpg"));
         QVERIFY(!f.Pito2->Empty());
-        QVERIFY(f.Vodnak->Data()->picture() == levelOneVillain);
+        QVERIFY(PlatformSide::data(f.Vodnak)->picture() == levelOneVillain);
         QCOMPARE(Level, 2);
         QCOMPARE(Cas, 30);
         QVERIFY(f.Timer1->Enabled() && f.Casovac->Enabled());

@@ -6,6 +6,7 @@
 #include "GameDriving.h"
 #include "Random.h"
 #include "StoryTexts.h"
+#include "SoundRecorder.h"
 
 #include <QTest>
 

@@ -7,6 +7,7 @@
 #include "Sound.h"
 #include "SoundSdl.h"
 #include "WaveFile.h"
+#include "SoundRecorder.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -7,33 +7,17 @@
 // SDL opens its next driver in line. The menu music asked for meanwhile must
 // play once the device is open. Its own program, since the sound system is
 // started once per program.
+#include "LoopbackListener.h"
 #include "Sound.h"
 #include "SoundSdl.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-
-// A listening socket on the loopback address; returns the port, 0 on failure.
-int listenOnLoopback(int& socketFile)
-{
-    socketFile = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (socketFile < 0 || ::bind(socketFile, reinterpret_cast<sockaddr*>(&address), size) != 0
-        || ::listen(socketFile, 4) != 0 || ::getsockname(socketFile, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        return 0;
-    return ntohs(address.sin_port);
-}
 
 } // namespace
 

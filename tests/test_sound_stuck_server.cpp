@@ -5,34 +5,17 @@
 // device then hangs for half a minute inside the PulseAudio library. The game
 // must not hang with it. Its own program, since the stuck opening is never
 // tried again.
+#include "LoopbackListener.h"
 #include "Sound.h"
 #include "SoundSdl.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-
-// A listening socket on the loopback address that never accepts: the kernel
-// takes the connection, nobody answers it. Returns the port, 0 on failure.
-int listenSilently(int& socketFile)
-{
-    socketFile = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (socketFile < 0 || ::bind(socketFile, reinterpret_cast<sockaddr*>(&address), size) != 0
-        || ::listen(socketFile, 4) != 0 || ::getsockname(socketFile, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        return 0;
-    return ntohs(address.sin_port);
-}
 
 bool connectionWaiting(int socketFile, int timeoutMs)
 {
@@ -51,7 +34,7 @@ private slots:
         // The socket stays open until the program ends, so the opening stays
         // stuck in it to the last, as it would on a dead server.
         int server = -1;
-        const int port = listenSilently(server);
+        const int port = listenOnLoopback(server);
         QVERIFY(port != 0);
         qputenv("SDL_AUDIODRIVER", "pulseaudio");
         qputenv("PULSE_SERVER", "tcp:127.0.0.1:" + QByteArray::number(port));

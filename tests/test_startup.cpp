@@ -8,6 +8,8 @@
 #include "Peers.h"
 #include "PictureDecoder.h"
 #include "Strings.h"
+#include "SoundRecorder.h"
+#include "WindowSize.h"
 
 #include <QApplication>
 #include <QFile>
@@ -97,7 +99,7 @@ private slots:
         // Nothing decoded for the menu. (The fixture shows the window before the
         // start-up pass, so ImgKonec5, shown in the design, has been painted.)
         for (TImage* end : {f.ImgKonec1, f.ImgKonec2, f.ImgKonec3, f.ImgKonec4})
-            QVERIFY(end->Data()->image.isNull());
+            QVERIFY(PlatformSide::data(end)->image.isNull());
         QFile file(":/resources/bonus4.jpg");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QImage expected = DecodeJpeg(file.readAll());
@@ -109,8 +111,8 @@ private slots:
         QWidget* window = WidgetOf(&f);
         QImage shown(window->size(), QImage::Format_RGB32);
         window->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground); // no buttons over it
-        QVERIFY(!f.ImgKonec4->Data()->image.isNull());
-        QVERIFY(f.ImgKonec3->Data()->image.isNull());
+        QVERIFY(!PlatformSide::data(f.ImgKonec4)->image.isNull());
+        QVERIFY(PlatformSide::data(f.ImgKonec3)->image.isNull());
         QCOMPARE(shown.copy(f.ImgKonec4->Left(), f.ImgKonec4->Top(), 592, 400), expected);
     }
 
@@ -234,8 +236,8 @@ private slots:
         TForm1& f = game.form();
         WidgetOf(&f)->resize(500, 300);
         QApplication::processEvents();
-        QVERIFY(f.Height() >= 447);
-        QVERIFY(f.Width() >= 688);
+        QVERIFY(f.Height() >= MinOuterHeight);
+        QVERIFY(f.Width() >= MinOuterWidth);
         QCOMPARE(f.FormStyle(), TFormStyle::StayOnTop);
     }
 

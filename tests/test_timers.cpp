@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "Form.h"
 #include "Timers.h"
+#include "VirtualClock.h"
 
 #include <QTest>
 

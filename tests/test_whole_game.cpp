@@ -7,6 +7,7 @@
 #include "GameDriving.h"
 #include "OutcomeTexts.h"
 #include "StoryTexts.h"
+#include "SoundRecorder.h"
 
 #include <QTest>
 

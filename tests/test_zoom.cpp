@@ -9,6 +9,7 @@
 #include "GameDriving.h"
 #include "Peers.h"
 #include "Zoom.h"
+#include "WindowSize.h"
 
 #include <QApplication>
 #include <QTest>
@@ -132,7 +133,7 @@ private slots:
         const int width = Screen->WorkAreaWidth(), height = Screen->WorkAreaHeight();
         double expected = 1;
         for (double step : {1.5, 2.0, 3.0})
-            if (688 * step <= width && 447 * step <= height)
+            if (MinOuterWidth * step <= width && MinOuterHeight * step <= height)
                 expected = step;
         QCOMPARE(ZoomFactor("fit"), expected);
     }

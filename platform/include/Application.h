@@ -9,6 +9,8 @@
 #include <exception>
 #include <map>
 
+struct PlatformSide; // what only the platform does to these objects
+
 class TApplication {
 public:
     void Initialize();
@@ -37,18 +39,6 @@ public:
     // half a second after its first. For work that can wait until the window
     // shows.
     void AfterFirstPaint(void (*action)()) { afterFirstPaint_ = action; }
-    // Platform side: a window has been painted.
-    void formPainted(TForm* form);
-    // Platform side: a window going away is no longer the main window.
-    void formDestroyed(TForm* form)
-    {
-        if (form == mainForm_)
-            mainForm_ = nullptr;
-        if (form == paintedMainForm_)
-            paintedMainForm_ = nullptr;
-        if (form == settledMainForm_)
-            settledMainForm_ = nullptr;
-    }
 
     // Runs one event's handler. An error raised inside it ends the handler and
     // every handler it called; its text is shown in the error box.
@@ -75,6 +65,7 @@ private:
     TForm* paintedMainForm_ = nullptr; // the main window once it has painted
     TForm* settledMainForm_ = nullptr; // and once it has settled
     void mainFormSettled();
+    friend struct PlatformSide;
 };
 
 extern TApplication* Application;
@@ -96,10 +87,9 @@ public:
     // windows are measured in.
     int WorkAreaWidth() const;
     int WorkAreaHeight() const;
-    // Platform side: the game window's zoom, which the cursor follows.
-    void setCursorZoom(double zoom);
 
 private:
+    friend struct PlatformSide;
     TCursor cursor_ = crDefault;
     double cursorZoom_ = 1;
     std::map<int, TCursorHandle> cursors_;

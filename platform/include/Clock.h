@@ -4,11 +4,9 @@
 // The clock behind both game timers and the random seed.
 //
 // The program runs on the real clock: the timers sleep until they are due, so
-// the game sits quietly on the CPU. Tests install a VirtualClock and move time
-// on by hand: no test waits real seconds.
+// the game sits quietly on the CPU. Tests install a virtual clock (VirtualClock.h
+// in platform/testing) and move time on by hand: no test waits real seconds.
 #pragma once
-
-#include <map>
 
 // Something that wants to be woken at a given time: the frame and countdown timers.
 class ClockSleeper {
@@ -35,23 +33,3 @@ public:
 Clock& TheClock();
 // Installs a clock (nullptr goes back to the real one). The caller keeps ownership.
 void InstallClock(Clock* clock);
-
-// A clock that stands still until advance() moves it. Sleepers that fall due are
-// woken in time order, each with the clock reading its due time.
-class VirtualClock : public Clock {
-public:
-    explicit VirtualClock(long long startMs = 1000000) : now_(startMs) { }
-    long long nowMs() override { return now_; }
-    long long wallMs() override { return now_; }
-    void wakeAt(ClockSleeper* sleeper, long long dueMs) override { due_[sleeper] = dueMs; }
-    void cancel(ClockSleeper* sleeper) override { due_.erase(sleeper); }
-
-    // Moves time on by ms, waking every sleeper that falls due on the way.
-    void advance(long long ms);
-    // Whether a sleeper is waiting to be woken.
-    bool isWaiting(ClockSleeper* sleeper) const { return due_.count(sleeper) != 0; }
-
-private:
-    long long now_;
-    std::map<ClockSleeper*, long long> due_;
-};

@@ -53,7 +53,8 @@ struct TFont {
 };
 
 class TForm;
-struct ControlPeer; // the platform's drawing and input side of a control
+struct ControlPeer;  // the platform's drawing and input side of a control
+struct PlatformSide; // what only the platform does to the controls
 
 class TControl : public TObject {
 public:
@@ -93,13 +94,6 @@ public:
     void Click();
 
     virtual bool IsWindowed() const = 0;
-    ControlPeer* Peer() const { return peer_.get(); }
-    // Platform side: the window's zoom changed; place and letter the widget anew.
-    void zoomChanged();
-    // Platform side: makes the control's widget now if it waits to be made
-    // until the control is first shown (a memo's), with every property set
-    // so far.
-    virtual void realize() { }
 
 protected:
     void attachPeer(std::unique_ptr<ControlPeer> peer);
@@ -120,6 +114,7 @@ private:
     bool ownFont_ = false;
     TColor color_ = clDefaultColor;
     std::unique_ptr<ControlPeer> peer_;
+    friend struct PlatformSide;
 };
 
 // ---- graphic controls ----------------------------------------------------
@@ -159,12 +154,10 @@ public:
     TPicture Picture{this};
     bool Center = false;   // draw the picture centred in the control
     bool AutoSize = false; // the control takes its picture's size on every load
-    // Platform side.
-    PictureData* Data() const { return data_.get(); }
-    void pictureChanged();
 
 private:
     std::unique_ptr<PictureData> data_;
+    friend struct PlatformSide;
 };
 
 // A GIF sprite: one still frame, drawn at natural size from the top-left
@@ -178,10 +171,10 @@ public:
     bool LoadFromFile(const String& fileName);
     bool Empty() const;
     bool DoubleBuffered = false; // painting is always double buffered here
-    PictureData* Data() const { return data_.get(); }
 
 private:
     std::unique_ptr<PictureData> data_;
+    friend struct PlatformSide;
 };
 
 // A label: text painted straight on the window, transparent over the pictures
@@ -233,12 +226,11 @@ public:
     bool Checked() const { return checked_; }
     // A new value runs the click handler; the current value runs nothing.
     void SetChecked(bool value);
-    // Platform side: the player ticked or unticked the box.
-    void playerToggled(bool value);
 
 private:
     String caption_;
     bool checked_ = false;
+    friend struct PlatformSide;
 };
 
 // Radio buttons of one parent form one group: checking one clears the others;
@@ -250,12 +242,11 @@ public:
     void SetCaption(const String& caption);
     bool Checked() const { return checked_; }
     void SetChecked(bool value);
-    // Platform side: the player clicked the button (it ends checked).
-    void playerClicked();
 
 private:
     String caption_;
     bool checked_ = false;
+    friend struct PlatformSide;
 };
 
 // The lines of a memo.
@@ -286,10 +277,9 @@ public:
     void SetScrollBars(TScrollStyle style);
     void SetWordWrap(bool value);
     void SetBorder(bool value);
-    void linesChanged();
-    void realize() override;
 
 private:
+    void linesChanged();
     void showLines(); // hands the lines to the widget, if it lacks them
     void applySettings();
     bool readOnly_ = false;
@@ -297,6 +287,7 @@ private:
     TScrollStyle scrollBars_ = TScrollStyle::None;
     bool wordWrap_ = true;
     bool border_ = true;
+    friend struct PlatformSide;
 };
 
 class TEdit : public TWinControl {

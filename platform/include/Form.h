@@ -99,33 +99,14 @@ public:
     void Show();
     bool Showing() const;
 
-    // Platform side.
-    void addControl(TControl* control);
-    void removeControl(TControl* control);
-    // What the window owns besides its controls (its timers); destroyed first.
-    void addComponent(TObject* component);
-    void removeComponent(TObject* component);
-    FormPeer* Peer() const { return peer_.get(); }
-    void repaint(int left, int top, int width, int height);
-    // A zoom key (Ctrl+Plus, Ctrl+Minus, Ctrl+0): true when it was one.
-    bool zoomKey(int qtKey);
-    // Gives the window manager the minimum client size for the constraints,
-    // with the frame as it is now known.
-    void applyConstraints();
-    // A control's widget was made late: it goes to its place among the
-    // windowed controls (creation order) and in the tab order.
-    void widgetMade(TControl* control);
-    // Makes the widgets that wait for their control to be shown, of the
-    // controls that are shown.
-    void realizeShownControls();
-
 private:
+    friend struct PlatformSide;
     void applyTabOrder();
     std::vector<TControl*> tabOrder_;
     std::unique_ptr<FormPeer> peer_;
     String caption_;
     std::vector<TControl*> controls_;
-    std::vector<TObject*> components_;
+    std::vector<TObject*> components_; // what the window owns besides its controls (its timers)
     TSizeConstraints constraints_;
     double zoom_ = 1;
     TFormStyle style_ = TFormStyle::Normal;

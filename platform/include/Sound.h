@@ -5,13 +5,12 @@
 // one sound at a time, never waiting for it.
 //
 // The program plays through SDL_mixer (SoundSdl.cpp). Tests install a
-// SoundRecorder and look at what the game asked for instead of listening.
+// recorder (SoundRecorder.h in platform/testing) and look at what the game
+// asked for instead of listening.
 // All calls come from the GUI thread.
 #pragma once
 
 #include "Strings.h"
-
-#include <vector>
 
 constexpr unsigned SND_ASYNC = 0x0001;
 constexpr unsigned SND_LOOP = 0x0008;
@@ -34,20 +33,6 @@ public:
 // Sends the requests to backend; nullptr goes back to the SDL back end. The
 // caller keeps ownership.
 void InstallSoundBackend(SoundBackend* backend);
-
-struct SoundRequest {
-    String name;
-    unsigned flags;
-    bool operator==(const SoundRequest&) const = default;
-};
-
-// Keeps every request, in order, with its flags as given.
-class SoundRecorder : public SoundBackend {
-public:
-    bool request(const String& name, unsigned flags) override; // records, returns true
-    std::vector<SoundRequest> requests;
-    void clear();
-};
 
 // The program holds the sound back with HoldSound before it builds its
 // window, and opens the device with StartSound once the window shows, so that

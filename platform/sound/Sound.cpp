@@ -25,14 +25,3 @@ void InstallSoundBackend(SoundBackend* backend)
 {
     installedBackend = backend;
 }
-
-bool SoundRecorder::request(const String& name, unsigned flags)
-{
-    requests.push_back({name, flags});
-    return true;
-}
-
-void SoundRecorder::clear()
-{
-    requests.clear();
-}

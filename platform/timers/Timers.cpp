@@ -5,43 +5,32 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "FrameTicks.h"
+#include "Peers.h"
 
 PlatformTimer::PlatformTimer(TForm* owner, int interval) : owner_(owner), interval_(interval)
 {
     if (owner_)
-        owner_->addComponent(this);
+        PlatformSide::addComponent(owner_, this);
 }
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-// For the frame-rate benchmark (bench/compare.sh) only: when VODNAK2_FRAME_LOG
-// names a file, every frame tick appends the time it ran, in microseconds.
-void logFrameTick()
-{
-    static std::FILE* log = [] {
-        const char* path = std::getenv("VODNAK2_FRAME_LOG");
-        return path && *path ? std::fopen(path, "a") : nullptr;
-    }();
-    if (!log)
-        return;
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(
-        log, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-    std::fflush(log);
-}
+FrameTickObserver frameTickObserver = nullptr;
 
 } // namespace
+
+void ObserveFrameTicks(FrameTickObserver observer)
+{
+    frameTickObserver = observer;
+}
 
 PlatformTimer::~PlatformTimer()
 {
     enabled_ = false;
     TheClock().forget(this);
     if (owner_)
-        owner_->removeComponent(this);
+        PlatformSide::removeComponent(owner_, this);
 }
 
 void PlatformTimer::SetEnabled(bool value)
@@ -99,7 +88,8 @@ void TTimer::tick(long long)
 
 void TDXTimer::tick(long long elapsedMs)
 {
-    logFrameTick();
+    if (frameTickObserver)
+        frameTickObserver();
     if (!OnTimer)
         return;
     const long long lag = elapsedMs / Interval();

@@ -111,21 +111,35 @@ void TApplication::Terminate()
     QCoreApplication::quit();
 }
 
-void TApplication::formPainted(TForm* form)
+void PlatformSide::formPainted(TForm* form)
 {
-    if (form != mainForm_ || form == settledMainForm_)
+    TApplication* app = Application;
+    if (form != app->mainForm_ || form == app->settledMainForm_)
         return;
-    if (form != paintedMainForm_) {
-        paintedMainForm_ = form;
+    if (form != app->paintedMainForm_) {
+        app->paintedMainForm_ = form;
         sinceFirstPaint.start();
     }
     if (!settleTimer) {
         settleTimer = new QTimer(QCoreApplication::instance());
         settleTimer->setSingleShot(true);
-        QObject::connect(settleTimer, &QTimer::timeout, [this] { mainFormSettled(); });
+        QObject::connect(settleTimer, &QTimer::timeout, [app] { app->mainFormSettled(); });
     }
     const qint64 latest = SettledAtLatestMs - sinceFirstPaint.elapsed();
     settleTimer->start(int(std::clamp<qint64>(latest, 0, SettledAfterMs)));
+}
+
+void PlatformSide::formDestroyed(TForm* form)
+{
+    TApplication* app = Application;
+    if (!app)
+        return;
+    if (form == app->mainForm_)
+        app->mainForm_ = nullptr;
+    if (form == app->paintedMainForm_)
+        app->paintedMainForm_ = nullptr;
+    if (form == app->settledMainForm_)
+        app->settledMainForm_ = nullptr;
 }
 
 void TApplication::mainFormSettled()
@@ -209,13 +223,14 @@ int TScreen::WorkAreaHeight() const
     return screen ? screen->availableGeometry().height() : 0;
 }
 
-void TScreen::setCursorZoom(double zoom)
+void PlatformSide::setCursorZoom(double zoom)
 {
-    if (zoom == cursorZoom_)
+    TScreen* screen = Screen;
+    if (zoom == screen->cursorZoom_)
         return;
-    cursorZoom_ = zoom;
-    if (cursor_ != crDefault)
-        SetCursor(cursor_);
+    screen->cursorZoom_ = zoom;
+    if (screen->cursor_ != crDefault)
+        screen->SetCursor(screen->cursor_);
 }
 
 void ShowMessage(const String& text)

@@ -98,7 +98,7 @@ private:
 
 TControl::TControl(TForm* owner, const String& name) : owner_(owner), name_(name)
 {
-    owner_->addControl(this);
+    PlatformSide::addControl(owner_, this);
 }
 
 // The control's Qt widget and every handler bound to it die with the control.
@@ -106,7 +106,7 @@ TControl::~TControl()
 {
     if (peer_ && peer_->widget)
         delete peer_->widget;
-    owner_->removeControl(this);
+    PlatformSide::removeControl(owner_, this);
 }
 
 void TControl::attachPeer(std::unique_ptr<ControlPeer> peer)
@@ -136,12 +136,14 @@ void TControl::SetBounds(int left, int top, int width, int height)
     changed();
 }
 
-void TControl::zoomChanged()
+void PlatformSide::zoomChanged(TControl* control)
 {
-    if (!peer_ || !peer_->widget)
+    const std::unique_ptr<ControlPeer>& peer = control->peer_;
+    if (!peer || !peer->widget)
         return;
-    peer_->widget->setGeometry(Zoomed(left_, top_, width_, height_, owner_->Zoom()));
-    peer_->widget->setFont(ToQFont(ownFont_ ? font_ : owner_->Font(), owner_->Zoom()));
+    const double zoom = control->owner_->Zoom();
+    peer->widget->setGeometry(Zoomed(control->left_, control->top_, control->width_, control->height_, zoom));
+    peer->widget->setFont(ToQFont(control->ownFont_ ? control->font_ : control->owner_->Font(), zoom));
 }
 
 bool TControl::Contains(int x, int y) const
@@ -155,14 +157,14 @@ void TControl::SetVisible(bool value)
         return;
     visible_ = value;
     if (value)
-        realize();
+        PlatformSide::realize(this);
     if (peer_ && peer_->widget) {
         peer_->widget->setVisible(value);
         return;
     }
     int l = left_, t = top_, w = width_, h = height_;
     dirtyArea(l, t, w, h);
-    owner_->repaint(l, t, w, h);
+    PlatformSide::repaint(owner_, l, t, w, h);
 }
 
 namespace {
@@ -229,7 +231,7 @@ void TControl::adoptWidget()
         applyColor(w, color_);
     if (cursor_ != crDefault)
         applyCursor(w, cursor_);
-    owner_->widgetMade(this);
+    PlatformSide::widgetMade(owner_, this);
     w->setVisible(visible_);
 }
 
@@ -245,7 +247,7 @@ void TControl::changed()
         return;
     int l = left_, t = top_, w = width_, h = height_;
     dirtyArea(l, t, w, h);
-    owner_->repaint(l, t, w, h);
+    PlatformSide::repaint(owner_, l, t, w, h);
 }
 
 void TControl::dirtyArea(int&, int&, int&, int&) const { }
@@ -287,17 +289,18 @@ const QImage& PictureData::picture()
     return image;
 }
 
-void TImage::pictureChanged()
+void PlatformSide::pictureChanged(TImage* image)
 {
-    if (AutoSize && !data_->empty())
-        SetBounds(Left(), Top(), data_->size().width(), data_->size().height());
-    changed();
+    const PictureData& data = *image->data_;
+    if (image->AutoSize && !data.empty())
+        image->SetBounds(image->Left(), image->Top(), data.size().width(), data.size().height());
+    image->changed();
 }
 
 void TPicture::LoadFromFile(const String& fileName)
 {
     PictureFile file = ReadPictureFile(fileName); // raises; the old picture stays then
-    PictureData* data = image_->Data();
+    PictureData* data = PlatformSide::data(image_);
     if (!image_->Visible() && (file.kind == "jpg" || file.kind == "jpeg")) {
         // A hidden control's JPEG is read through now, so a broken one is
         // reported at its load as ever; its pixels are made when it is first
@@ -312,7 +315,7 @@ void TPicture::LoadFromFile(const String& fileName)
         data->image = std::move(decoded);
         data->waitingJpeg.clear();
     }
-    image_->pictureChanged();
+    PlatformSide::pictureChanged(image_);
 }
 
 void TPicture::LoadFromResource(const String& resourceName)
@@ -326,24 +329,24 @@ void TPicture::LoadFromResource(const String& resourceName)
         ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
         : resource.uncompressedData();
     const QSize size = JpegSize(bytes); // raises for a header it cannot read
-    PictureData* data = image_->Data();
+    PictureData* data = PlatformSide::data(image_);
     data->image = QImage();
     data->waitingJpeg = std::move(bytes);
     data->waitingSize = size;
-    image_->pictureChanged();
+    PlatformSide::pictureChanged(image_);
 }
 
 int TPicture::Width() const
 {
-    return image_->Data()->size().width();
+    return PlatformSide::data(image_)->size().width();
 }
 int TPicture::Height() const
 {
-    return image_->Data()->size().height();
+    return PlatformSide::data(image_)->size().height();
 }
 bool TPicture::Empty() const
 {
-    return image_->Data()->empty();
+    return PlatformSide::data(image_)->empty();
 }
 
 TGIFImage::TGIFImage(TForm* owner, const String& name)
@@ -394,8 +397,8 @@ void TLabel::SetCaption(const String& caption)
 void TWinControl::SetTabStop(bool value)
 {
     tabStop_ = value;
-    if (Peer() && Peer()->widget)
-        Peer()->widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+    if (PlatformSide::peer(this) && PlatformSide::peer(this)->widget)
+        PlatformSide::peer(this)->widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 TButton::TButton(TForm* owner, const String& name) : TWinControl(owner, name)
@@ -408,20 +411,21 @@ TButton::TButton(TForm* owner, const String& name) : TWinControl(owner, name)
 void TButton::SetCaption(const String& caption)
 {
     caption_ = caption;
-    static_cast<QPushButton*>(Peer()->widget)->setText(ToQString(caption));
+    static_cast<QPushButton*>(PlatformSide::peer(this)->widget)->setText(ToQString(caption));
 }
 
 TCheckBox::TCheckBox(TForm* owner, const String& name) : TWinControl(owner, name)
 {
     auto* box = new QCheckBox(parentWidget(owner));
-    QObject::connect(box, &QCheckBox::clicked, box, [this](bool checked) { playerToggled(checked); });
+    QObject::connect(
+        box, &QCheckBox::clicked, box, [this](bool checked) { PlatformSide::playerToggled(this, checked); });
     attachPeer(std::make_unique<WidgetPeer<QCheckBox>>(box));
 }
 
 void TCheckBox::SetCaption(const String& caption)
 {
     caption_ = caption;
-    static_cast<QCheckBox*>(Peer()->widget)->setText(ToQString(caption));
+    static_cast<QCheckBox*>(PlatformSide::peer(this)->widget)->setText(ToQString(caption));
 }
 
 void TCheckBox::SetChecked(bool value)
@@ -429,37 +433,37 @@ void TCheckBox::SetChecked(bool value)
     if (value == checked_)
         return;
     checked_ = value;
-    auto* box = static_cast<QCheckBox*>(Peer()->widget);
+    auto* box = static_cast<QCheckBox*>(PlatformSide::peer(this)->widget);
     const QSignalBlocker blocker(box);
     box->setChecked(value);
     Click();
 }
 
-void TCheckBox::playerToggled(bool value)
+void PlatformSide::playerToggled(TCheckBox* box, bool value)
 {
-    if (value == checked_)
+    if (value == box->checked_)
         return;
-    checked_ = value;
-    dispatchClick(this);
+    box->checked_ = value;
+    dispatchClick(box);
 }
 
 TRadioButton::TRadioButton(TForm* owner, const String& name) : TWinControl(owner, name)
 {
     auto* radio = new QRadioButton(parentWidget(owner));
     radio->setAutoExclusive(false); // the group is kept here, so that unchecking one is possible
-    QObject::connect(radio, &QRadioButton::clicked, radio, [this] { playerClicked(); });
+    QObject::connect(radio, &QRadioButton::clicked, radio, [this] { PlatformSide::playerClicked(this); });
     attachPeer(std::make_unique<WidgetPeer<QRadioButton>>(radio));
 }
 
 void TRadioButton::SetCaption(const String& caption)
 {
     caption_ = caption;
-    static_cast<QRadioButton*>(Peer()->widget)->setText(ToQString(caption));
+    static_cast<QRadioButton*>(PlatformSide::peer(this)->widget)->setText(ToQString(caption));
 }
 
 void TRadioButton::SetChecked(bool value)
 {
-    auto* radio = static_cast<QRadioButton*>(Peer()->widget);
+    auto* radio = static_cast<QRadioButton*>(PlatformSide::peer(this)->widget);
     {
         const QSignalBlocker blocker(radio);
         radio->setChecked(value);
@@ -477,10 +481,10 @@ void TRadioButton::SetChecked(bool value)
     Click();
 }
 
-void TRadioButton::playerClicked()
+void PlatformSide::playerClicked(TRadioButton* button)
 {
     // A click on the checked button leaves it checked.
-    SetChecked(true);
+    button->SetChecked(true);
 }
 
 // ---- memo -----------------------------------------------------------------
@@ -558,27 +562,31 @@ TMemo::TMemo(TForm* owner, const String& name) : TWinControl(owner, name), Lines
 {
     attachPeer(std::make_unique<MemoPeer>()); // the widget comes when the memo is first shown
     if (owner->Showing())
-        realize();
+        PlatformSide::realize(this);
 }
 
-void TMemo::realize()
+// Only a memo waits to make its widget.
+void PlatformSide::realize(TControl* control)
 {
-    auto* peer = static_cast<MemoPeer*>(Peer());
+    auto* memo = dynamic_cast<TMemo*>(control);
+    if (!memo)
+        return;
+    auto* peer = static_cast<MemoPeer*>(memo->peer_.get());
     if (peer->widget)
         return;
-    auto* edit = new MemoWidget(parentWidget(Owner()));
+    auto* edit = new MemoWidget(parentWidget(memo->Owner()));
     edit->setAcceptRichText(false);
     edit->setUndoRedoEnabled(false);
-    edit->onShow = [this] { showLines(); };
+    edit->onShow = [memo] { memo->showLines(); };
     peer->widget = edit;
     peer->stale = true;
-    applySettings();
-    adoptWidget();
+    memo->applySettings();
+    memo->adoptWidget();
 }
 
 void TMemo::applySettings()
 {
-    QTextEdit* edit = static_cast<MemoPeer*>(Peer())->edit();
+    QTextEdit* edit = static_cast<MemoPeer*>(PlatformSide::peer(this))->edit();
     if (!edit)
         return;
     edit->setReadOnly(readOnly_);
@@ -603,7 +611,7 @@ void TMemo::applySettings()
 
 void TMemo::linesChanged()
 {
-    auto* peer = static_cast<MemoPeer*>(Peer());
+    auto* peer = static_cast<MemoPeer*>(PlatformSide::peer(this));
     peer->stale = true;
     if (peer->edit() && peer->edit()->isVisible())
         showLines();
@@ -611,7 +619,7 @@ void TMemo::linesChanged()
 
 void TMemo::showLines()
 {
-    auto* peer = static_cast<MemoPeer*>(Peer());
+    auto* peer = static_cast<MemoPeer*>(PlatformSide::peer(this));
     if (!peer->stale || !peer->edit())
         return;
     peer->stale = false;
@@ -665,10 +673,10 @@ TEdit::TEdit(TForm* owner, const String& name) : TWinControl(owner, name)
 
 String TEdit::Text() const
 {
-    return FromQString(static_cast<QLineEdit*>(Peer()->widget)->text());
+    return FromQString(static_cast<QLineEdit*>(PlatformSide::peer(this)->widget)->text());
 }
 
 void TEdit::SetText(const String& text)
 {
-    static_cast<QLineEdit*>(Peer()->widget)->setText(ToQString(text));
+    static_cast<QLineEdit*>(PlatformSide::peer(this)->widget)->setText(ToQString(text));
 }

@@ -75,13 +75,13 @@ String FromQString(const QString& text)
 
 QWidget* WidgetOf(TForm* form)
 {
-    return form->Peer()->widget;
+    return PlatformSide::peer(form)->widget;
 }
 
 QWidget* WidgetOf(TControl* control)
 {
-    control->realize();
-    return control->Peer() ? control->Peer()->widget : nullptr;
+    PlatformSide::realize(control);
+    return PlatformSide::peer(control) ? PlatformSide::peer(control)->widget : nullptr;
 }
 
 namespace {
@@ -168,8 +168,8 @@ FormWidget::FormWidget(TForm* form) : form_(form)
 
 void FormWidget::paintEvent(QPaintEvent* event)
 {
-    if (form_->Peer()->styleWaiting && windowHandle() && windowHandle()->isExposed()) {
-        form_->Peer()->styleWaiting = false;
+    if (PlatformSide::peer(form_)->styleWaiting && windowHandle() && windowHandle()->isExposed()) {
+        PlatformSide::peer(form_)->styleWaiting = false;
         windowHandle()->setFlags(windowFlags());
     }
     QPainter painter(this);
@@ -184,9 +184,9 @@ void FormWidget::paintEvent(QPaintEvent* event)
             && !dynamic_cast<TLabel*>(control))
             continue;
         if (auto* image = dynamic_cast<TImage*>(control)) {
-            drawPicture(painter, *image, *image->Data(), image->Center, zoom);
+            drawPicture(painter, *image, *PlatformSide::data(image), image->Center, zoom);
         } else if (auto* sprite = dynamic_cast<TGIFImage*>(control)) {
-            drawPicture(painter, *sprite, *sprite->Data(), false, zoom);
+            drawPicture(painter, *sprite, *PlatformSide::data(sprite), false, zoom);
         } else if (auto* label = dynamic_cast<TLabel*>(control)) {
             // Lettered at the zoomed size, so the text stays sharp.
             painter.save();
@@ -204,7 +204,7 @@ void FormWidget::paintEvent(QPaintEvent* event)
             painter.restore();
         }
     }
-    Application->formPainted(form_);
+    PlatformSide::formPainted(form_);
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event)
@@ -222,7 +222,7 @@ void FormWidget::mousePressEvent(QMouseEvent* event)
 void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    form_->applyConstraints();
+    PlatformSide::applyConstraints(form_);
     if (form_->OnResize)
         Application->Dispatch(form_, [this] { form_->OnResize(form_); });
 }
@@ -231,14 +231,14 @@ void FormWidget::resizeEvent(QResizeEvent* event)
 void FormWidget::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    form_->applyConstraints();
+    PlatformSide::applyConstraints(form_);
 }
 
 void FormWidget::showEvent(QShowEvent* event)
 {
-    form_->realizeShownControls();
+    PlatformSide::realizeShownControls(form_);
     QWidget::showEvent(event);
-    form_->applyConstraints();
+    PlatformSide::applyConstraints(form_);
 }
 
 void FormWidget::changeEvent(QEvent* event)
@@ -258,7 +258,7 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != this)
         return false;
     auto* pressed = static_cast<QKeyEvent*>(event);
-    if ((pressed->modifiers() & Qt::ControlModifier) && form_->zoomKey(pressed->key()))
+    if ((pressed->modifiers() & Qt::ControlModifier) && PlatformSide::zoomKey(form_, pressed->key()))
         return true;
     if (!form_->KeyPreview || !form_->OnKeyDown)
         return false;
@@ -291,7 +291,7 @@ TForm::TForm() : peer_(std::make_unique<FormPeer>())
 
 TForm::~TForm()
 {
-    Application->formDestroyed(this);
+    PlatformSide::formDestroyed(this);
     std::vector<TObject*> components;
     components.swap(components_);
     for (auto it = components.rbegin(); it != components.rend(); ++it)
@@ -337,30 +337,31 @@ void TForm::SetZoom(double zoom)
     const double old = zoom_;
     zoom_ = zoom;
     for (TControl* control : controls_)
-        control->zoomChanged();
+        PlatformSide::zoomChanged(control);
     // A window that is not maximised grows and shrinks with its content.
     if (!(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         w->resize(qRound(w->width() / old * zoom), qRound(w->height() / old * zoom));
-    applyConstraints();
-    Screen->setCursorZoom(zoom);
+    PlatformSide::applyConstraints(this);
+    PlatformSide::setCursorZoom(zoom);
     w->update();
     if (OnResize)
         Application->Dispatch(this, [this] { OnResize(this); });
 }
 
-bool TForm::zoomKey(int qtKey)
+bool PlatformSide::zoomKey(TForm* form, int qtKey)
 {
-    const std::vector<double>& steps = ZoomSteps();
-    double zoom = zoom_;
+    const std::vector<double>& steps = TForm::ZoomSteps();
+    const double current = form->zoom_;
+    double zoom = current;
     if (qtKey == Qt::Key_Plus || qtKey == Qt::Key_Equal) {
         for (auto it = steps.begin(); it != steps.end(); ++it)
-            if (*it > zoom_) {
+            if (*it > current) {
                 zoom = *it;
                 break;
             }
     } else if (qtKey == Qt::Key_Minus) {
         for (auto it = steps.rbegin(); it != steps.rend(); ++it)
-            if (*it < zoom_) {
+            if (*it < current) {
                 zoom = *it;
                 break;
             }
@@ -369,10 +370,10 @@ bool TForm::zoomKey(int qtKey)
     } else {
         return false;
     }
-    if (zoom != zoom_) {
-        SetZoom(zoom);
-        if (OnZoom)
-            Application->Dispatch(this, [this] { OnZoom(this); });
+    if (zoom != current) {
+        form->SetZoom(zoom);
+        if (form->OnZoom)
+            Application->Dispatch(form, [form] { form->OnZoom(form); });
     }
     return true;
 }
@@ -409,15 +410,16 @@ void TForm::SetConstraints(const TSizeConstraints& constraints)
     if (constraints == constraints_)
         return;
     constraints_ = constraints;
-    applyConstraints();
+    PlatformSide::applyConstraints(this);
 }
 
-void TForm::applyConstraints()
+void PlatformSide::applyConstraints(TForm* form)
 {
-    QWidget* w = peer_->widget;
+    QWidget* w = form->peer_->widget;
     const QSize frame = frameForHints(w);
-    QSize minimum(std::max(qRound(constraints_.MinWidth * zoom_) - frame.width(), 0),
-        std::max(qRound(constraints_.MinHeight * zoom_) - frame.height(), 0));
+    const TSizeConstraints& constraints = form->constraints_;
+    QSize minimum(std::max(qRound(constraints.MinWidth * form->zoom_) - frame.width(), 0),
+        std::max(qRound(constraints.MinHeight * form->zoom_) - frame.height(), 0));
     if (const QScreen* screen = w->screen())
         minimum = minimum.boundedTo(screen->availableGeometry().size() - frame);
     minimum = minimum.expandedTo(QSize(0, 0));
@@ -544,7 +546,7 @@ void TForm::applyTabOrder()
 {
     QWidget* previous = nullptr;
     for (TControl* control : tabOrder_) {
-        QWidget* w = control->Peer() ? control->Peer()->widget : nullptr;
+        QWidget* w = PlatformSide::peer(control) ? PlatformSide::peer(control)->widget : nullptr;
         if (!w)
             continue; // not made yet: placed when it is
         if (previous)
@@ -553,31 +555,32 @@ void TForm::applyTabOrder()
     }
 }
 
-void TForm::widgetMade(TControl* control)
+void PlatformSide::widgetMade(TForm* form, TControl* control)
 {
-    QWidget* made = control->Peer()->widget;
-    const auto at = std::find(controls_.begin(), controls_.end(), control);
-    for (auto later = at == controls_.end() ? at : at + 1; later != controls_.end(); ++later) {
-        QWidget* w = (*later)->IsWindowed() && (*later)->Peer() ? (*later)->Peer()->widget : nullptr;
+    QWidget* made = peer(control)->widget;
+    const std::vector<TControl*>& controls = form->controls_;
+    const auto at = std::find(controls.begin(), controls.end(), control);
+    for (auto later = at == controls.end() ? at : at + 1; later != controls.end(); ++later) {
+        QWidget* w = (*later)->IsWindowed() && peer(*later) ? peer(*later)->widget : nullptr;
         if (w) {
             made->stackUnder(w);
             break;
         }
     }
-    if (std::find(tabOrder_.begin(), tabOrder_.end(), control) != tabOrder_.end())
-        applyTabOrder();
+    if (std::find(form->tabOrder_.begin(), form->tabOrder_.end(), control) != form->tabOrder_.end())
+        form->applyTabOrder();
 }
 
-void TForm::realizeShownControls()
+void PlatformSide::realizeShownControls(TForm* form)
 {
-    for (TControl* control : std::vector<TControl*>(controls_))
+    for (TControl* control : std::vector<TControl*>(form->controls_))
         if (control->Visible())
-            control->realize();
+            realize(control);
 }
 
 void TForm::Show()
 {
-    realizeShownControls(); // before the window shows, so that they show with it
+    PlatformSide::realizeShownControls(this); // before the window shows, so that they show with it
     QWidget* w = peer_->widget;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect box(QPoint(0, 0), w->size());
@@ -592,31 +595,31 @@ bool TForm::Showing() const
     return peer_->widget->isVisible();
 }
 
-void TForm::addControl(TControl* control)
+void PlatformSide::addControl(TForm* form, TControl* control)
 {
-    controls_.push_back(control);
+    form->controls_.push_back(control);
 }
 
-void TForm::removeControl(TControl* control)
+void PlatformSide::removeControl(TForm* form, TControl* control)
 {
-    std::erase(controls_, control);
-    std::erase(tabOrder_, control);
+    std::erase(form->controls_, control);
+    std::erase(form->tabOrder_, control);
 }
 
-void TForm::addComponent(TObject* component)
+void PlatformSide::addComponent(TForm* form, TObject* component)
 {
-    components_.push_back(component);
+    form->components_.push_back(component);
 }
 
-void TForm::removeComponent(TObject* component)
+void PlatformSide::removeComponent(TForm* form, TObject* component)
 {
-    std::erase(components_, component);
+    std::erase(form->components_, component);
 }
 
-void TForm::repaint(int left, int top, int width, int height)
+void PlatformSide::repaint(TForm* form, int left, int top, int width, int height)
 {
-    if (zoom_ == 1)
-        peer_->widget->update(QRect(left, top, width, height));
+    if (form->zoom_ == 1)
+        form->peer_->widget->update(QRect(left, top, width, height));
     else // rounding may reach one pixel further
-        peer_->widget->update(Zoomed(left, top, width, height, zoom_).adjusted(-1, -1, 1, 1));
+        form->peer_->widget->update(Zoomed(left, top, width, height, form->zoom_).adjusted(-1, -1, 1, 1));
 }

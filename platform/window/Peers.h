@@ -69,3 +69,52 @@ String FromQString(const QString& text);
 // The window's widget, for tests that send it real mouse and key events.
 QWidget* WidgetOf(TForm* form);
 QWidget* WidgetOf(TControl* control);
+
+// What the platform does to the game's objects that the game itself never
+// does: the Qt side reports paints, the player's clicks and zoom keys, and the
+// controls and timers tell their window about themselves. A friend of each of
+// those classes, so that none of it shows in the headers the game sees.
+struct PlatformSide {
+    // ---- the application and the screen
+    // A window has been painted.
+    static void formPainted(TForm* form);
+    // A window going away is no longer the main window.
+    static void formDestroyed(TForm* form);
+    // The game window's zoom, which the cursor follows.
+    static void setCursorZoom(double zoom);
+
+    // ---- the controls
+    static ControlPeer* peer(const TControl* control) { return control->peer_.get(); }
+    static PictureData* data(const TImage* image) { return image->data_.get(); }
+    static PictureData* data(const TGIFImage* sprite) { return sprite->data_.get(); }
+    // The window's zoom changed: place and letter the widget anew.
+    static void zoomChanged(TControl* control);
+    // Makes the control's widget now if it waits to be made until the control
+    // is first shown (a memo's), with every property set so far.
+    static void realize(TControl* control);
+    static void pictureChanged(TImage* image);
+    // The player ticked or unticked the box.
+    static void playerToggled(TCheckBox* box, bool value);
+    // The player clicked the button (it ends checked).
+    static void playerClicked(TRadioButton* button);
+
+    // ---- the window
+    static FormPeer* peer(const TForm* form) { return form->peer_.get(); }
+    static void addControl(TForm* form, TControl* control);
+    static void removeControl(TForm* form, TControl* control);
+    // What the window owns besides its controls (its timers); destroyed first.
+    static void addComponent(TForm* form, TObject* component);
+    static void removeComponent(TForm* form, TObject* component);
+    static void repaint(TForm* form, int left, int top, int width, int height);
+    // A zoom key (Ctrl+Plus, Ctrl+Minus, Ctrl+0): true when it was one.
+    static bool zoomKey(TForm* form, int qtKey);
+    // Gives the window manager the minimum client size for the constraints,
+    // with the frame as it is now known.
+    static void applyConstraints(TForm* form);
+    // A control's widget was made late: it goes to its place among the
+    // windowed controls (creation order) and in the tab order.
+    static void widgetMade(TForm* form, TControl* control);
+    // Makes the widgets that wait for their control to be shown, of the
+    // controls that are shown.
+    static void realizeShownControls(TForm* form);
+};

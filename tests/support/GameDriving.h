@@ -76,7 +76,7 @@ inline QImage UseOwnPictures(TForm1& f)
     VlastniObrazky = true;
     CestaVodnak = "./img/vlastni/vodnak.jpg";
     f.Vodnak->Picture.LoadFromFile(CestaVodnak);
-    return f.Vodnak->Data()->picture();
+    return PlatformSide::data(f.Vodnak)->picture();
 }
 
 // The difficulty button with this caption ("Nepíč" ... "Norek").

@@ -11,6 +11,8 @@
 #include "GameState.h"
 #include "Sound.h"
 #include "Unit1.h"
+#include "VirtualClock.h"
+#include "SoundRecorder.h"
 
 #include <QTemporaryDir>
 

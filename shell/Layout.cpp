@@ -8,11 +8,9 @@
 #include "Random.h"
 #include "ScoreTable.h"
 #include "Unit1.h"
+#include "WindowSize.h"
 
 namespace {
-
-constexpr int MinOuterHeight = 447;
-constexpr int MinOuterWidth = 688;
 
 void moveTo(TControl* control, int left, int top)
 {

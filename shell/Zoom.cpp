@@ -8,11 +8,10 @@
 #include "Application.h"
 #include "GameState.h"
 #include "Unit1.h"
+#include "WindowSize.h"
 
 namespace {
 
-constexpr int MinOuterWidth = 688;
-constexpr int MinOuterHeight = 447;
 const char* const Section = "Zobrazeni";
 const char* const Key = "Zvetseni";
 

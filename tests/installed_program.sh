@@ -10,19 +10,8 @@
 # with no error box and the music playing, and the one message of a program
 # whose pictures and sounds are gone.
 #   tests/installed_program.sh <build folder>
-set -u
 build=$1
-source=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${game:-}" ] && { kill "$game"; wait "$game"; } 2>/dev/null
-    [ -n "${wm:-}" ] && { kill "$wm"; wait "$wm"; } 2>/dev/null
-    [ -n "${xvfb:-}" ] && { kill "$xvfb"; wait "$xvfb"; } 2>/dev/null
-    [ -n "${pulse:-}" ] && PULSE_RUNTIME_PATH=$work/pulse pulseaudio --kill 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/out" ] && sed 's/^/  game: /' "$work/out"; exit 1; }
+. "$(dirname "$0")/../tools/desktop.sh"
 app=cz.mlhovar.vodnak2
 
 # ---- installed files --------------------------------------------------------
@@ -30,17 +19,17 @@ cmake --install "$build" --prefix "$work/installed" >"$work/install.log" 2>&1 \
     || { cat "$work/install.log"; fail "cmake --install failed"; }
 mv "$work/installed" "$work/moved"   # the program must find its data from where it lies
 prefix=$work/moved
-for f in bin/vodnak2 share/vodnak2/img/menu.jpg share/vodnak2/img/level6/Pozadi.jpg \
+for f in games/vodnak2 share/vodnak2/img/menu.jpg share/vodnak2/img/level6/Pozadi.jpg \
     share/vodnak2/img/vlastni share/vodnak2/snd/music.wav share/applications/$app.desktop \
     share/metainfo/$app.metainfo.xml share/icons/hicolor/48x48/apps/$app.png \
     share/icons/hicolor/scalable/apps/$app.svg share/man/man6/vodnak2.6 \
     share/doc/vodnak2/copyright share/doc/vodnak2/ComicNeue-OFL.txt; do
     [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
-[ -x "$prefix/bin/vodnak2" ] || fail "the program is not executable"
+[ -x "$prefix/games/vodnak2" ] || fail "the program is not executable"
 # SDL_mixer and the forty libraries it brings are loaded when the sound starts,
 # not by every start of the program.
-ldd "$prefix/bin/vodnak2" | grep -i sdl && fail "the program links SDL"
+ldd "$prefix/games/vodnak2" | grep -i sdl && fail "the program links SDL"
 [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/48x48/apps/$app.png")" = 48x48 ] \
     || fail "the 48x48 icon is not 48 x 48"
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app.svg" || fail "the scalable icon is not SVG"
@@ -64,7 +53,7 @@ for word in Default.vd2 F1 Esc --help --version; do
 done
 
 # ---- command line, without any display --------------------------------------
-run() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$work" "$prefix/bin/vodnak2" "$@" \
+run() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$work" "$prefix/games/vodnak2" "$@" \
     >"$work/stdout" 2>"$work/stderr"; }
 run --help; code=$?
 [ "$code" = 0 ] || fail "--help exits $code"
@@ -77,29 +66,16 @@ run --no-such-option; code=$?
 [ ! -s "$work/stdout" ] && grep -q "^Usage: vodnak2" "$work/stderr" || fail "an unknown option does not give the usage on standard error"
 
 # ---- the installed program on a real X server -------------------------------
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 & xvfb=$!
-exec 3>&-
-for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
-openbox >/dev/null 2>&1 & wm=$!
-"$source/tools/wait-for-wm.sh" || fail "openbox frames no window"
-
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config PULSE_RUNTIME_PATH=$work/pulse
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/empty"
-chmod 700 "$XDG_RUNTIME_DIR"
-pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-module-loading=no -n \
-    --load="module-null-sink sink_name=installed" --load="module-native-protocol-unix" >/dev/null 2>&1 \
-    && pulse=1 || fail "pulseaudio did not start"
-pactl set-default-sink installed >/dev/null 2>&1
-unset QT_QPA_PLATFORM SDL_AUDIODRIVER
+start_x 1280x1024
+start_wm
+start_sound installed
+mkdir -p "$work/empty"
 
 # The visible top-level windows of the game.
 windows() { xdotool search --onlyvisible --pid "$game" --name "." 2>/dev/null; }
 
 cd "$work/empty"
-"$prefix/bin/vodnak2" >"$work/out" 2>&1 & game=$!
+start_game "$prefix/games/vodnak2"
 for i in $(seq 150); do xwininfo -name "--- Vodnak 2 ---" >/dev/null 2>&1 && break; sleep 0.1; done
 xwininfo -name "--- Vodnak 2 ---" >/dev/null 2>&1 || fail "no window titled --- Vodnak 2 ---"
 sleep 2
@@ -127,9 +103,9 @@ pactl list short sink-inputs 2>/dev/null | grep -q . || fail "no music is playin
 kill "$game"; wait "$game" 2>/dev/null; game=""
 
 # ---- no pictures and sounds: one message naming the folders tried ------------
-mkdir -p "$work/bare/bin"
-cp "$prefix/bin/vodnak2" "$work/bare/bin/"
-"$work/bare/bin/vodnak2" >"$work/out" 2>&1 & game=$!
+mkdir -p "$work/bare/games"
+cp "$prefix/games/vodnak2" "$work/bare/games/"
+start_game "$work/bare/games/vodnak2"
 for i in $(seq 100); do [ "$(windows | wc -l)" -ge 1 ] && break; sleep 0.1; done
 sleep 1
 [ "$(windows | wc -l)" = 1 ] || fail "not exactly one window for missing data: $(windows | wc -l)"

@@ -7,7 +7,7 @@
 # maximised with the menu drawn, says at most once that it cannot stay on top,
 # and ends when told to.
 #   tests/wayland_smoke.sh <path to vodnak2>    (run from the repository root)
-. "$(dirname "$0")/support/desktop.sh"
+. "$(dirname "$0")/../tools/desktop.sh"
 program=$1
 compositor=""
 stop_compositor() {

@@ -6,7 +6,7 @@
 # PulseAudio null sink, and checks that it opens its maximised window with the
 # menu drawn and plays its music through the sound server.
 #   tests/x11_smoke.sh <path to vodnak2>    (run from the repository root)
-. "$(dirname "$0")/support/desktop.sh"
+. "$(dirname "$0")/../tools/desktop.sh"
 program=$1
 
 start_x 1280x1024

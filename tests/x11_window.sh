@@ -17,7 +17,7 @@
 #   zoom-2          --zoom=2 on a 2560 x 1600 screen: the menu picture at twice its
 #                   size at the zoomed field corner, a click on the zoomed "Start"
 #                   starts the game
-. "$(dirname "$0")/support/desktop.sh"
+. "$(dirname "$0")/../tools/desktop.sh"
 program=$1
 case=$2
 

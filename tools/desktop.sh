@@ -1,11 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shell helpers for tests of the real program on a real desktop. Every run has
+# Shell helpers for running the real program on a desktop of its own: the tests
+# on a real X server, the README's screenshots and the benchmarks. Every run has
 # its own X server (Xvfb picks a free display), window manager, sound server and
-# folders, so several runs can go on side by side. Source it, then call
-# start_x, start_wm, start_sound and start_game as the test needs them.
+# folders, so several runs can go on side by side. Source it from a script one
+# folder below the repository's root, then call start_x, start_wm, start_sound
+# and start_game as the script needs them. What they start ends with the script.
 set -u
+# The tools folder, from where the sourcing script lies or, for a script that
+# has gone to the repository's root first, from there.
+desktop_tools=$(cd "$(dirname "$0")/../tools" 2>/dev/null && pwd) || desktop_tools=""
+[ -x "$desktop_tools/wait-for-wm.sh" ] || desktop_tools=$(pwd)/tools
 work=$(mktemp -d)
 chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work HOME=$work XDG_CONFIG_HOME=$work/config PULSE_RUNTIME_PATH=$work/pulse
@@ -64,16 +70,23 @@ start_wm() {
 XML
     openbox --config-file "$work/rc.xml" >/dev/null 2>&1 &
     wm=$!
-    "$(dirname "$0")/../tools/wait-for-wm.sh" || fail "openbox did not start: it frames no window"
+    "$desktop_tools/wait-for-wm.sh" || fail "openbox did not start: it frames no window"
 }
 
-# A PulseAudio daemon with a null sink, the game's sound server.
+# start_sound [SINK]: a PulseAudio daemon with a null sink (named smoke unless
+# named here) as its default sink, the game's sound server.
 start_sound() {
     pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-module-loading=no -n \
-        --load="module-null-sink sink_name=smoke" --load="module-native-protocol-unix" >/dev/null 2>&1 \
+        --load="module-null-sink sink_name=${1:-smoke}" --load="module-native-protocol-unix" >/dev/null 2>&1 \
         || fail "pulseaudio did not start"
     sound=1
-    pactl set-default-sink smoke >/dev/null 2>&1
+    pactl set-default-sink "${1:-smoke}" >/dev/null 2>&1
+}
+
+# Ends the sound server; start_sound starts a new one.
+stop_sound() {
+    [ -n "$sound" ] && pulseaudio --kill 2>/dev/null
+    sound=""
 }
 
 # start_game PROGRAM [ARGUMENTS]: the game, from the working folder, on this desktop.

@@ -29,14 +29,7 @@ for tool in Xvfb openbox xdotool xwininfo import convert optipng pngquant; do
     command -v "$tool" >/dev/null 2>&1 || { echo "screenshots: $tool is missing: run tools/install-deps.sh" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${game:-}" ] && { kill "$game"; wait "$game"; } 2>/dev/null
-    [ -n "${wm:-}" ] && { kill "$wm"; wait "$wm"; } 2>/dev/null
-    [ -n "${xvfb:-}" ] && { kill "$xvfb"; wait "$xvfb"; } 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$root/tools/desktop.sh"
 fail() { echo "screenshots: $*" >&2; [ -s "$work/out" ] && sed 's/^/  game: /' "$work/out" >&2; exit 1; }
 started=$SECONDS
 # The whole run must end; a game that hangs in a box nobody expected does not.
@@ -44,20 +37,12 @@ deadline=$((SECONDS + 330))
 late() { [ "$SECONDS" -gt "$deadline" ] && { import -window root /tmp/screenshots-late.png; fail "gave up after $((SECONDS - started)) s: $1 (caption: $(caption))"; }; }
 
 # ---- an X server of our own, a fresh settings folder, no sound ---------------
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 & xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
-openbox >/dev/null 2>&1 & wm=$!
-"$root/tools/wait-for-wm.sh" || fail "openbox frames no window"
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime SDL_AUDIODRIVER=dummy
-unset QT_QPA_PLATFORM
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/shots"
-chmod 700 "$XDG_RUNTIME_DIR"
-cd "$HOME" || exit 1
-"$program" >"$work/out" 2>&1 & game=$!
+start_x 1024x768
+start_wm
+mkdir -p "$work/home" "$work/shots"
+cd "$work/home" || exit 1
+(unset QT_QPA_PLATFORM; export SDL_AUDIODRIVER=dummy; exec "$program") >"$work/out" 2>&1 &
+game=$!
 
 # ---- the game's windows -----------------------------------------------------
 # The visible top-level windows of the game: its one big window and any box.

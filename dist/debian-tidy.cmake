@@ -26,3 +26,16 @@ execute_process(COMMAND gzip -9nf "${doc}/changelog.Debian" RESULT_VARIABLE fail
 if(failed)
     message(FATAL_ERROR "could not compress the change log")
 endif()
+
+# The program without the compiler's .comment section, as Debian strips it.
+file(GLOB_RECURSE programs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/vodnak2")
+list(FILTER programs INCLUDE REGEX "/games/vodnak2$")
+if(NOT programs)
+    message(FATAL_ERROR "no games/vodnak2 under ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+endif()
+foreach(program ${programs})
+    execute_process(COMMAND objcopy --remove-section=.comment "${program}" RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "could not strip .comment from ${program}")
+    endif()
+endforeach()

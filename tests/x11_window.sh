@@ -47,9 +47,12 @@ restore_window() {
     sleep 0.3
     client_geometry "$window"
     # The client keeps the design's 680 x 420 unless the frame is thinner than
-    # the one the 688 x 447 outer minimum was made for.
+    # the one the outer minimum (shell/WindowSize.h) was made for.
+    minW=$(sed -n 's/.*MinOuterWidth = \([0-9]*\);/\1/p' shell/WindowSize.h)
+    minH=$(sed -n 's/.*MinOuterHeight = \([0-9]*\);/\1/p' shell/WindowSize.h)
+    [ -n "$minW" ] && [ -n "$minH" ] || fail "no minimum size in shell/WindowSize.h"
     set -- $(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    wantW=$((688 - $1 - $2)) wantH=$((447 - $3 - $4))
+    wantW=$((minW - $1 - $2)) wantH=$((minH - $3 - $4))
     [ "$wantW" -lt 680 ] && wantW=680
     [ "$wantH" -lt 420 ] && wantH=420
     [ "$W" -eq "$wantW" ] && [ "$H" -eq "$wantH" ] \

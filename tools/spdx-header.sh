@@ -35,7 +35,7 @@ for file in "$@"; do
     *.md) start="<!--" end=" -->" ;;
     *.xml | *.xml.in | *.svg) start="<!--" end=" -->" ;;
     *.[1-9] | *.[1-9].in) start='.\"' blank=0 ;;
-    *.sh | *.py | *.cmake | *CMakeLists.txt | *.txt.in | *.supp | *.desktop | *.toml | *.yml | *.yaml | \
+    *.sh | *.py | *.cmake | *CMakeLists.txt | *.txt.in | *.supp | *.desktop | *.toml | *.yml | *.yaml | *.lintian-overrides | \
         */.clang-format | .clang-format | */.gitignore | .gitignore | */.ci/run | .ci/run) start="#" ;;
     *)
         if head -n 1 "$file" | grep -q '^#!'; then

@@ -5,7 +5,8 @@
 # Sets up a fresh Debian 12 machine, builds the game and runs every test; then
 # builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang, build-asan/, with the fuzz targets) and runs them, and every fuzz
-# target over its stored corpus; then checks that the code is formatted.
+# target over its stored corpus; then checks that the code is formatted and
+# that every file names its copyright and licence (reuse lint).
 set -e
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -14,3 +15,4 @@ tools/build.sh
 tools/build-asan.sh
 (cd build-asan && ctest --output-on-failure -j2)
 tools/check-format.sh
+reuse lint

@@ -29,6 +29,21 @@ struct Boxes : DialogSeam {
     }
 };
 
+// A frame timer, switched on, that keeps when each tick ran and its lag.
+struct LoggedFrameTimer {
+    TDXTimer timer;
+    std::vector<long long> at;
+    std::vector<int> lags;
+    explicit LoggedFrameTimer(Clock& clock)
+    {
+        timer.OnTimer = [this, &clock](TObject*, int lag) {
+            at.push_back(clock.nowMs());
+            lags.push_back(lag);
+        };
+        timer.SetEnabled(true);
+    }
+};
+
 } // namespace
 
 class TimersTest : public QObject {
@@ -104,67 +119,46 @@ private slots:
 
     void aLateFrameTickCountsTheLostIntervalsAndDoesNotMakeThemUp()
     {
-        TDXTimer timer;
-        std::vector<int> lags;
-        std::vector<long long> at;
-        timer.OnTimer = [&](TObject*, int lag) {
-            lags.push_back(lag);
-            at.push_back(clock->nowMs());
-        };
-        timer.SetEnabled(true);
+        LoggedFrameTimer ticks(*clock);
         const long long start = clock->nowMs();
         // The thread is busy for 170 ms: the tick comes late, once.
-        clock->wakeAt(&timer, start + 170);
+        clock->wakeAt(&ticks.timer, start + 170);
         clock->advance(170);
-        QCOMPARE(lags, std::vector<int>{3});
+        QCOMPARE(ticks.lags, std::vector<int>{3});
         clock->advance(50);
-        QCOMPARE(lags, (std::vector<int>{3, 1}));
-        QCOMPARE(at.back() - at.front(), 50LL);
+        QCOMPARE(ticks.lags, (std::vector<int>{3, 1}));
+        QCOMPARE(ticks.at.back() - ticks.at.front(), 50LL);
     }
 
     void aTickThatWakesLateDoesNotMoveTheNextOne()
     {
-        TDXTimer timer;
-        std::vector<long long> at;
-        std::vector<int> lags;
-        timer.OnTimer = [&](TObject*, int lag) {
-            at.push_back(clock->nowMs());
-            lags.push_back(lag);
-        };
-        timer.SetEnabled(true);
+        LoggedFrameTimer ticks(*clock);
         const long long start = clock->nowMs();
-        clock->wakeAt(&timer, start + 53); // the thread wakes 3 ms late
+        clock->wakeAt(&ticks.timer, start + 53); // the thread wakes 3 ms late
         clock->advance(53);
         clock->advance(46);
-        QCOMPARE(at, std::vector<long long>{start + 53});
+        QCOMPARE(ticks.at, std::vector<long long>{start + 53});
         clock->advance(1);
         clock->advance(400);
-        QCOMPARE(at.size(), size_t(10));
-        QCOMPARE(at[1], start + 100);
-        QCOMPARE(at.back(), start + 500);
-        QCOMPARE(lags, std::vector<int>(10, 1));
+        QCOMPARE(ticks.at.size(), size_t(10));
+        QCOMPARE(ticks.at[1], start + 100);
+        QCOMPARE(ticks.at.back(), start + 500);
+        QCOMPARE(ticks.lags, std::vector<int>(10, 1));
     }
 
     void aStallGivesOneTickWithItsLagAndStartsAfresh()
     {
-        TDXTimer timer;
-        std::vector<long long> at;
-        std::vector<int> lags;
-        timer.OnTimer = [&](TObject*, int lag) {
-            at.push_back(clock->nowMs());
-            lags.push_back(lag);
-        };
-        timer.SetEnabled(true);
+        LoggedFrameTimer ticks(*clock);
         const long long start = clock->nowMs();
         clock->advance(50);
-        clock->wakeAt(&timer, start + 180); // busy for 130 ms after the first tick
+        clock->wakeAt(&ticks.timer, start + 180); // busy for 130 ms after the first tick
         clock->advance(130);
-        QCOMPARE(lags, (std::vector<int>{1, 2}));
+        QCOMPARE(ticks.lags, (std::vector<int>{1, 2}));
         clock->advance(49); // no tick to catch up, the next one a whole interval on
-        QCOMPARE(lags.size(), size_t(2));
+        QCOMPARE(ticks.lags.size(), size_t(2));
         clock->advance(1);
-        QCOMPARE(at, (std::vector<long long>{start + 50, start + 180, start + 230}));
-        QCOMPARE(lags.back(), 1);
+        QCOMPARE(ticks.at, (std::vector<long long>{start + 50, start + 180, start + 230}));
+        QCOMPARE(ticks.lags.back(), 1);
     }
 
     void theCountdownTicksOnceASecondAndStopsWhenSwitchedOff()

@@ -73,9 +73,8 @@ check_box_and_answer() {
     wait_for 150 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the box"
 }
 
-case $case in
-story-restored)
-    scale=1
+# The game on a 1280 x 1024 screen, its window restored from maximised.
+start_restored() {
     start_x 1280x1024
     start_wm
     start_game "$program"
@@ -83,6 +82,12 @@ story-restored)
     # Whether it opens maximised is the smoke test's concern: here it is restored anyway.
     wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 12'"
     restore_window
+}
+
+case $case in
+story-restored)
+    scale=1
+    start_restored
     click_field 213 300 # "Start"
     wait_box
     check_box_and_answer
@@ -92,13 +97,7 @@ story-restored)
 error-restored)
     scale=1
     printf '[CestyKObrazkum]\r\nVodnak=./tests/data/corpus/jpeg/premature-end.jpg\r\n' >"$XDG_CONFIG_HOME/vodnak2/Default.vd2"
-    start_x 1280x1024
-    start_wm
-    start_game "$program"
-    wait_game_window
-    # Whether it opens maximised is the smoke test's concern: here it is restored anyway.
-    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 12'"
-    restore_window
+    start_restored
     click_field 213 332 # "Vlastní Hra"
     sleep 0.3
     click_field 333 228 # "Nahrát"

@@ -59,6 +59,10 @@ private slots:
         QTest::newRow("games layout") << "usr/games/vodnak2"
                                       << "../share/games/vodnak2" << QStringList{"usr/share/games/vodnak2"} << ""
                                       << QStringList{"usr/share/games/vodnak2"} << "usr/share/games/vodnak2";
+        QTest::newRow("program in games, data in share (the package)")
+            << "usr/games/vodnak2"
+            << "../share/vodnak2" << QStringList{"usr/share/vodnak2"} << "" << QStringList{"usr/share/vodnak2"}
+            << "usr/share/vodnak2";
         QTest::newRow("build folder") << "src/build/vodnak2"
                                       << "../share/vodnak2" << QStringList{"src"} << "@/src\n"
                                       << QStringList{"src/share/vodnak2", "src"} << "src";

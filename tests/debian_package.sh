@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Debian package as a distribution would take it: cpack makes it from the
-# build folder into a temporary folder, and lintian --pedantic reads it. No tag
-# may remain, not even an informational or pedantic one, other than those the
-# package overrides with its reason (dist/vodnak2.lintian-overrides). The
-# program lies in /usr/games, and Depends names each package once.
+# build folder into a temporary folder, and lintian reads it with its
+# informational and pedantic tags shown. No tag may remain, not even an
+# informational or pedantic one, other than those the package overrides with
+# its reason (dist/vodnak2.lintian-overrides). The program lies in /usr/games,
+# and Depends names each package once.
 #   tests/debian_package.sh <build folder>
 set -u
 build=$(cd "$1" && pwd)
@@ -20,12 +21,13 @@ command -v lintian >/dev/null || fail "lintian is missing: run tools/install-dep
 deb=$(ls "$work"/out/vodnak2_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { cat "$work/cpack.log"; fail "cpack made no vodnak2_*.deb"; }
 
-dpkg-deb -c "$deb" | grep -q ' \./usr/games/vodnak2$' || fail "the program is not in /usr/games"
+dpkg-deb -c "$deb" >"$work/contents"
+grep -q ' \./usr/games/vodnak2$' "$work/contents" || fail "the program is not in /usr/games"
 depends=$(dpkg-deb -f "$deb" Depends)
 twice=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | sort | uniq -d)
 [ -z "$twice" ] || fail "Depends names $twice more than once: $depends"
 
-lintian --pedantic --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1
+lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1
 code=$?
 cat "$work/lintian.log"
 [ "$code" = 0 ] || fail "lintian has something to say about $(basename "$deb")"

@@ -125,7 +125,7 @@ public:
     bool IsWindowed() const override { return false; }
 };
 
-struct PictureData; // the decoded picture, platform side
+struct PictureData; // the decoded picture, kept by the platform
 
 class TImage;
 // The picture of a picture control.

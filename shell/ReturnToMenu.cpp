@@ -1,5 +1,6 @@
 // The return to the menu: the game stops, its counters go back to the start and
-// the start-up pass builds the menu again.
+// the start-up pass builds the menu again. A settings file that could not be
+// written during the game is told now.
 #include "GameState.h"
 #include "Unit1.h"
 
@@ -15,4 +16,5 @@ void TForm1::btnZnovuClick(TObject* Sender)
     SkoreEdit->Hide();
     btnDalsi->Hide();
     FormCreate(Sender);
+    TellWaitingUnsaved();
 }

@@ -4,9 +4,10 @@
 // Windows-1250 text, CRLF line ends (CR alone or LF alone also end a line when
 // reading).
 //
-// The object reads the file at its first read and answers later reads from what
-// it read: the start-up pass makes a new object each time and so sees the file
-// as it is then. Every write reads the file afresh, sets its own keys in what it
+// The object reads the file at its first read, and again at the first read
+// after each of its writes, and answers the reads between from what it read:
+// the start-up pass makes a new object each time and so sees the file as it is
+// then. Every write reads the file afresh, sets its own keys in what it
 // finds and replaces the whole file once, atomically (a temporary file in the
 // same folder, written, flushed to disk and renamed over the old one): whatever
 // another program, another copy of the game or the player wrote meanwhile stays,
@@ -67,7 +68,7 @@ private:
     const Content& content() const;
 
     String fileName_;
-    mutable std::unique_ptr<Content> content_; // what was read or last written
+    mutable std::unique_ptr<Content> content_; // what was read, until the next write
 };
 
 // Whether a value written to the file reads back exactly as it is: only

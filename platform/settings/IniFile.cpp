@@ -244,8 +244,8 @@ std::vector<SectionChange> changesOf(const std::vector<TIniFile::Entry>& entries
 
 // The file's new text: every line as it was, with CRLF line ends, the changed
 // keys in their lines, new keys after the last key of their section and new
-// sections at the end.
-std::string changedText(const Text& text, const std::vector<SectionChange>& changes)
+// sections at the end. Making it stops once it is longer than limit.
+std::string changedText(const Text& text, const std::vector<SectionChange>& changes, size_t limit)
 {
     std::vector<std::pair<size_t, std::string>> replaced; // a key line's offset, its new text
     std::vector<std::pair<size_t, std::string>> inserted; // an offset, the lines that go before it
@@ -272,7 +272,8 @@ std::string changedText(const Text& text, const std::vector<SectionChange>& chan
 
     const std::string_view bytes = text.bytes;
     std::string result;
-    result.reserve(bytes.size() + bytes.size() / 16 + appended.size() + 4096);
+    // Room for every line end to become two bytes: what is never written is never touched.
+    result.reserve(std::min(2 * bytes.size(), limit) + appended.size() + 4096);
     result.append(bytes.substr(0, text.body));
     auto nextReplaced = replaced.begin();
     auto nextInserted = inserted.begin();
@@ -286,6 +287,8 @@ std::string changedText(const Text& text, const std::vector<SectionChange>& chan
             result += line.text;
         result += "\r\n";
         at = line.next;
+        if (result.size() > limit)
+            return result;
     }
     for (; nextInserted != inserted.end(); ++nextInserted)
         result += nextInserted->second;
@@ -522,14 +525,14 @@ void TIniFile::WriteStrings(const std::vector<Entry>& entries)
         fail("The file is larger than the " + megabytes(MaxSettingsFileBytes) + " the game reads");
         break;
     }
-    std::string changed = changedText(Content(std::move(bytes)), changesOf(entries));
+    std::string changed = changedText(Content(std::move(bytes)), changesOf(entries), MaxSettingsFileBytes);
     if (changed.size() > MaxSettingsFileBytes)
         fail("The file would grow past the " + megabytes(MaxSettingsFileBytes) + " the game reads");
     if (!MakeFolders(folderOf(fileName_)))
         fail(std::strerror(errno));
     if (const String why = replaceFile(fileName_, changed); !why.empty())
         fail(why);
-    content_ = std::make_unique<Content>(std::move(changed));
+    content_.reset(); // the next read reads what was written
 }
 
 bool TIniFile::ReadBool(const String& section, const String& key, bool defaultValue) const

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "Start": the settings are saved, the menu goes, the level-1 scene runs, the
+// "Start": the settings are saved (a settings file that cannot be written is
+// told and the game starts all the same), the menu goes, the level-1 scene runs, the
 // play field comes up and the clock starts.
 #include "GameState.h"
 #include "Unit1.h"
 
 void TForm1::btnPrvniClick(TObject* Sender)
 {
-    FormClose();
+    SaveOrTell();
 
     // Everything any menu panel may have shown.
     for (TControl* control : std::initializer_list<TControl*>{LabelCesty, btnNahrat, VodnakEdit, BumbalEdit, PitoEdit,

@@ -42,10 +42,12 @@ void TForm1::NerozhodneClick(TObject* Sender)
 }
 
 // Called twice after a win: first to enter the bonus screen, then (from
-// "Další hru") to leave it. The settings file is written both times.
+// "Další hru") to leave it. The settings file is written both times; one that
+// cannot be written is told at the return to the menu and the bonus screen
+// comes all the same.
 void TForm1::btnUlozClick(TObject* Sender)
 {
-    FormClose();
+    SaveOrTell();
     if (BonusZobrazen) {
         for (TImage* end : {ImgKonec1, ImgKonec2, ImgKonec3, ImgKonec4, ImgKonec5})
             end->Hide();

@@ -26,10 +26,11 @@ void TForm1::btnVlastniClick(TObject*)
 
 // The paths are taken exactly as typed; the loaders decide what works. A
 // picture that fails is reported by the rebuild of the menu, which goes on.
-// The five paths are saved together in one write. A path with characters the
-// settings file (Windows-1250) cannot hold would come back mangled at the next
-// start, so it is used for this run only: the file keeps the path it had, and
-// the player is told.
+// The five paths are saved together in one write. A path the settings file
+// cannot give back whole (characters Windows-1250 lacks, a line break, more
+// than a read returns) would come back mangled or cut at the next start, fail,
+// and be saved over the good one; so it is used for this run only: the file
+// keeps the path it had, and the player is told.
 void TForm1::btnNahratClick(TObject* Sender)
 {
     VlastniObrazky = true;
@@ -44,7 +45,7 @@ void TForm1::btnNahratClick(TObject* Sender)
     std::vector<TIniFile::Entry> entries;
     std::vector<String> unkept;
     for (const auto& [key, edit] : paths) {
-        if (FitsWin1250(edit->Text()))
+        if (ReadsBackWhole(edit->Text()))
             entries.push_back({"CestyKObrazkum", key, edit->Text()});
         else
             unkept.push_back(edit->Text());
@@ -55,9 +56,9 @@ void TForm1::btnNahratClick(TObject* Sender)
         for (const String& path : unkept)
             list += "\r" + path;
         ShowMessage(Format(unkept.size() == 1
-                ? "Tuhle cestu si hra nezapamatuje, má v sobě znaky, které se do nastavení nevejdou:%s\r"
+                ? "Tuhle cestu si hra nezapamatuje, do nastavení se celá nevejde:%s\r"
                   "Obrázek odtud platí jen do konce hry. Příště se načte cesta, co tam byla předtím."
-                : "Tyhle cesty si hra nezapamatuje, mají v sobě znaky, které se do nastavení nevejdou:%s\r"
+                : "Tyhle cesty si hra nezapamatuje, do nastavení se celé nevejdou:%s\r"
                   "Obrázky odtud platí jen do konce hry. Příště se načtou cesty, co tam byly předtím.",
             list));
     }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The return to the menu: the game stops, its counters go back to the start and
-// the start-up pass builds the menu again.
+// the start-up pass builds the menu again. A settings file that could not be
+// written during the game is told now.
 #include "GameState.h"
 #include "Unit1.h"
 
@@ -18,4 +19,5 @@ void TForm1::btnZnovuClick(TObject* Sender)
     SkoreEdit->Hide();
     btnDalsi->Hide();
     FormCreate(Sender);
+    TellWaitingUnsaved();
 }

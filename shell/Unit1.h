@@ -115,6 +115,14 @@ public:
     void FormCreate(TObject* Sender);
     void FormResize(TObject* Sender);
     void FormClose();
+    // FormClose for the saves that must not stop play (game start, a win): a
+    // settings file that cannot be written is told (TellUnsaved) and the caller
+    // goes on.
+    void SaveOrTell();
+    // Tells the player that the settings file could not be written (error is
+    // its text), once in a run: later failures say nothing. During a game the
+    // box waits for the return to the menu.
+    void TellUnsaved(const String& error);
     void UseZoom(const String& commandLineChoice);
     void FormZoom(TObject* Sender);
     void btnZnovuClick(TObject* Sender);
@@ -159,6 +167,11 @@ public:
     void SkoreEditKeyPress(TObject* Sender, char32_t& Key);
     void btnVlastniClick(TObject* Sender);
     void btnNahratClick(TObject* Sender);
+
+private:
+    void TellWaitingUnsaved(); // back in the menu: what TellUnsaved kept for it
+    bool unsavedTold_ = false; // TellUnsaved has spoken in this run
+    String unsavedWaiting_;    // its text while it waits for the menu
 };
 
 extern TForm1* Form1;

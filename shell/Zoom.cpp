@@ -6,6 +6,7 @@
 #include "Zoom.h"
 
 #include "Application.h"
+#include "Exception.h"
 #include "GameState.h"
 #include "Unit1.h"
 #include "WindowSize.h"
@@ -64,8 +65,13 @@ void TForm1::UseZoom(const String& commandLineChoice)
     SetZoom(ZoomFactor(choice));
 }
 
-// The player changed the zoom by key: remember it.
+// The player changed the zoom by key: remember it. A settings file that cannot
+// be written is told once in the run, and never during a game.
 void TForm1::FormZoom(TObject*)
 {
-    IniFile->WriteString(Section, Key, ZoomText(Zoom()));
+    try {
+        IniFile->WriteString(Section, Key, ZoomText(Zoom()));
+    } catch (const Exception& error) {
+        TellUnsaved(error.Message());
+    }
 }

@@ -165,22 +165,39 @@ private slots:
 
         openPathPanelAndLoad(form);
 
-        QCOMPARE(fixture.dialogs.errors(), std::vector<String>{"Unable to write to " + fixture.settingsPath() + "."});
+        QCOMPARE(fixture.dialogs.errors(),
+            std::vector<String>{"Unable to write to " + fixture.settingsPath() + ".\rIs a directory."});
         QVERIFY(VlastniObrazky);
         QCOMPARE(CestaVodnak, ExampleSet().vodnak);
         QVERIFY(PlatformSide::data(form.Vodnak)->picture() == standardVillain);
     }
 
-    // The settings file is Windows-1250: a path with a character it cannot hold
-    // would be saved mangled and fail at every later start.
+    // A path the settings file cannot give back whole would be saved mangled or
+    // cut, fail at every later start and be saved over the good one.
+    void aPathTheSettingsFileCannotHoldIsUsedForThisRunAndNotSaved_data()
+    {
+        QTest::addColumn<QString>("folder"); // under a temporary folder, holding the picture "v.jpg"
+        QTest::addColumn<QString>("dots");   // put after the path's first "/"
+        QTest::newRow("a character Windows-1250 lacks") << "vodník-жаба"
+                                                        << "";
+        QTest::newRow("a line break") << "dva\nradky"
+                                      << "";
+        QTest::newRow("3,000 bytes") << "dlouha" << QString("./").repeated(1500);
+    }
+
     void aPathTheSettingsFileCannotHoldIsUsedForThisRunAndNotSaved()
     {
+        QFETCH(QString, folder);
+        QFETCH(QString, dots);
         const std::string previous = "[CestyKObrazkum]\r\nVodnak=./img/vlastni/vodnak.jpg\r\n";
         GameFixture fixture(1024, 768, previous);
         TForm1& form = fixture.form();
         QTemporaryDir pictures;
-        const String villain = pictures.path().toStdString() + "/vodník-жаба.jpg";
-        QVERIFY(QFile::copy("img/vlastni/bumbal.jpg", QString::fromStdString(villain)));
+        QVERIFY(QDir(pictures.path()).mkdir(folder));
+        const QString file = pictures.path() + "/" + folder + "/v.jpg";
+        QVERIFY(QFile::copy("img/vlastni/bumbal.jpg", file));
+        const String villain = ("/" + dots + file.mid(1)).toStdString();
+        QVERIFY(!dots.isEmpty() == (villain.size() > 3000));
         form.VodnakEdit->SetText(villain);
 
         openPathPanelAndLoad(form);
@@ -189,8 +206,8 @@ private slots:
         QVERIFY(PlatformSide::data(form.Vodnak)->picture() == pictureFrom(form, villain));
         QVERIFY(fixture.dialogs.errors().empty());
         QCOMPARE(fixture.dialogs.messages(),
-            std::vector<String>{"Tuhle cestu si hra nezapamatuje, má v sobě znaky, které se do nastavení nevejdou:\r"
-                + villain + "\rObrázek odtud platí jen do konce hry. Příště se načte cesta, co tam byla předtím."});
+            std::vector<String>{"Tuhle cestu si hra nezapamatuje, do nastavení se celá nevejde:\r" + villain
+                + "\rObrázek odtud platí jen do konce hry. Příště se načte cesta, co tam byla předtím."});
         const ExampleSet set;
         QCOMPARE(fixture.settingsBytes(), previous + "Bumbal=" + set.bumbal + "\r\n"
                                                      "Pito=" + set.pito + "\r\n"

@@ -7,7 +7,11 @@
 #include "StoryTexts.h"
 #include "SoundRecorder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,6 +40,8 @@ bool anyVisible(const std::vector<TControl*>& controls)
             return true;
     return false;
 }
+
+enum Unwritable { FolderIsAFile, ReadOnlyFile, Fifo, FileIsAFolder };
 
 bool allVisible(const std::vector<TControl*>& controls)
 {
@@ -118,6 +124,63 @@ private slots:
         QVERIFY(f.Vodnak->Visible());
         QVERIFY(PlatformSide::data(f.Vodnak)->picture() == own);
         QCOMPARE(CestaVodnak, String("./img/vlastni/vodnak.jpg"));
+    }
+
+    // A settings file that cannot be written costs no game: the box says so
+    // once, with the reason, the game starts, and what the file held stays.
+    void startWithASettingsFileThatCannotBeWrittenStartsTheGame_data()
+    {
+        QTest::addColumn<int>("unwritable");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("settings folder is a file") << int(FolderIsAFile) << "Not a directory";
+        QTest::newRow("read-only file") << int(ReadOnlyFile) << "The file is read-only";
+        QTest::newRow("FIFO") << int(Fifo) << "Not a regular file";
+        QTest::newRow("settings file is a folder") << int(FileIsAFolder) << "Is a directory";
+    }
+
+    void startWithASettingsFileThatCannotBeWrittenStartsTheGame()
+    {
+        QFETCH(int, unwritable);
+        QFETCH(QString, reason);
+        const std::string saved = "[NejlepsiSkore]\r\nPrvni=321\r\n[Vlastni]\r\nx=1\r\n";
+        GameFixture game(1024, 768, saved);
+        TForm1& f = game.form();
+        const QString path = QString::fromStdString(game.settingsPath());
+        const QString folder = QFileInfo(path).path();
+        switch (unwritable) {
+        case FolderIsAFile:
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+            break;
+        case ReadOnlyFile: QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther)); break;
+        case Fifo:
+            QVERIFY(QFile::remove(path));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            break;
+        case FileIsAFolder:
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkpath(path));
+            break;
+        }
+        f.CheckBoxRR->SetChecked(false);
+
+        QTest::mouseClick(WidgetOf(f.btnPrvni), Qt::LeftButton);
+
+        QCOMPARE(game.dialogs.errors(),
+            std::vector<String>{"Unable to write to " + game.settingsPath() + ".\r" + reason.toStdString() + "."});
+        QCOMPARE(game.dialogs.messages(), std::vector<String>{StoryMessage(1)});
+        QVERIFY(allVisible(playField(f)));
+        QVERIFY(f.Timer1->Enabled() && f.Casovac->Enabled());
+        if (unwritable == ReadOnlyFile)
+            QCOMPARE(game.settingsBytes(), saved);
+
+        // Once in the run: the next game starts without a word.
+        game.dialogs.clear();
+        game.pressKey(Qt::Key_Escape);
+        QVERIFY(f.btnPrvni->Visible());
+        QTest::mouseClick(WidgetOf(f.btnPrvni), Qt::LeftButton);
+        QVERIFY(game.dialogs.errors().empty());
+        QVERIFY(f.Timer1->Enabled() && f.Casovac->Enabled());
     }
 };
 

@@ -243,7 +243,7 @@ private slots:
         QTest::addColumn<QByteArray>("after"); // the settings file afterwards; empty: unchanged
 
         const QString cannotOpen = "Cannot open file @";
-        const QString unwritable = "<default>|Unable to write to @";
+        const QString unwritable = "<default>|Unable to write to @.\r";
         const QByteArray none;
         QTest::newRow("picture: FIFO") << "picture" << int(Fifo) << "fifo.jpg" << none << 0ull << cannotOpen << none;
         QTest::newRow("picture: FIFO named .bmp")
@@ -270,16 +270,18 @@ private slots:
             << "sound" << int(LinkToDevZero) << "nula.wav" << none << 0ull << "silent" << none;
         QTest::newRow("sound: a real one plays (the rows above reach the file)")
             << "sound" << int(Bytes) << "hudba.wav" << contentOf("snd/bum.wav") << 0ull << "played" << none;
-        QTest::newRow("settings: FIFO") << "settings" << int(Fifo) << "fifo.vd2" << none << 0ull << unwritable << none;
-        QTest::newRow("settings: link to /dev/zero")
-            << "settings" << int(LinkToDevZero) << "nula.vd2" << none << 0ull << unwritable << none;
+        QTest::newRow("settings: FIFO") << "settings" << int(Fifo) << "fifo.vd2" << none << 0ull
+                                        << unwritable + "Not a regular file" << none;
+        QTest::newRow("settings: link to /dev/zero") << "settings" << int(LinkToDevZero) << "nula.vd2" << none << 0ull
+                                                     << unwritable + "Not a regular file" << none;
         QTest::newRow("settings: folder")
-            << "settings" << int(Folder) << "slozka.vd2" << none << 0ull << unwritable << none;
-        QTest::newRow("settings: too large") << "settings" << int(TooLarge) << "velky.vd2" << none
-                                             << qulonglong(MaxSettingsFileBytes + 1) << unwritable << none;
+            << "settings" << int(Folder) << "slozka.vd2" << none << 0ull << unwritable + "Is a directory" << none;
+        QTest::newRow("settings: too large")
+            << "settings" << int(TooLarge) << "velky.vd2" << none << qulonglong(MaxSettingsFileBytes + 1)
+            << unwritable + "The file is larger than the 32 MB the game reads" << none;
         QTest::newRow("settings: read-only file, even for root")
             << "settings" << int(ReadOnlyBytes) << "jencteni.vd2" << QByteArray("[A]\r\nk=1\r\n") << 0ull
-            << "1|Unable to write to @" << none;
+            << "1|Unable to write to @.\rThe file is read-only" << none;
         QTest::newRow("settings: bytes Windows-1250 leaves undefined come back")
             << "settings" << int(Bytes) << "nedef.vd2" << QByteArray("[A]\r\nk=a\x81\x83\x88\x90\x98z\r\n") << 0ull
             << QString::fromUtf8("a\u0081\u0083\u0088\u0090\u0098z|written")

@@ -5,6 +5,7 @@
 // read, and never losing the old file when a write goes wrong.
 #include "Exception.h"
 #include "IniFile.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +85,7 @@ int permissionsOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
-enum Sabotage { SettingsFileIsAFolder, SettingsFolderIsAFile, DiskFull, FolderNotWritable };
+enum Sabotage { SettingsFileIsAFolder, SettingsFolderIsAFile, DiskFull, FolderNotWritable, ReadOnlyFile, TooLarge };
 
 } // namespace
 
@@ -320,6 +321,86 @@ private slots:
         QCOMPARE(QString::fromStdString(ini.ReadString("A", "k", "")), expected);
     }
 
+    // A value the file cannot give back whole is for the caller to keep out of
+    // it; the test is whether a write and a fresh read agree with the answer.
+    void readsBackWholeTellsWhatComesBackFromTheFile_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("a path") << "./img/vlastni/vodnak.jpg" << true;
+        QTest::newRow("Czech letters") << "C:\\Obrázky\\vodník.jpg" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("2047 bytes") << "/" + QString(2046, u'ž') << true;
+        QTest::newRow("2048 bytes") << "/" + QString(2047, u'ž') << false;
+        QTest::newRow("a 3000-byte path") << "/tmp/" + QString(2995, u'a') << false;
+        QTest::newRow("a line break") << "/tmp/a\nb.jpg" << false;
+        QTest::newRow("a carriage return") << "/tmp/a\rb.jpg" << false;
+        QTest::newRow("no Windows-1250") << "/tmp/жаба.jpg" << false;
+        QTest::newRow("a blank at the end") << "/tmp/a.jpg " << false;
+        QTest::newRow("a tab at the start") << "\t/tmp/a.jpg" << false;
+        QTest::newRow("blanks inside") << "/tmp/a b\tc.jpg" << true;
+        QTest::newRow("in quotes") << "'/tmp/a.jpg'" << false;
+        QTest::newRow("one quote") << "\"/tmp/a.jpg" << true;
+    }
+
+    void readsBackWholeTellsWhatComesBackFromTheFile()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, whole);
+        QCOMPARE(ReadsBackWhole(value.toStdString()), whole);
+        TIniFile("Default.vd2").WriteString("CestyKObrazkum", "Vodnak", value.toStdString());
+        const String back = TIniFile("Default.vd2").ReadString("CestyKObrazkum", "Vodnak", "-");
+        QCOMPARE(back == value.toStdString(), whole);
+    }
+
+    // Whatever a save writes, the next start reads: a save that would make the
+    // file larger than a read takes is refused and the file stays as it was.
+    void aSaveThatWouldOutgrowWhatAReadTakesIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd"); // of the filler lines
+        QTest::addColumn<qulonglong>("room");    // bytes left below the cap
+        QTest::addColumn<QString>("key");        // the key saved, in section A
+        QTest::addColumn<bool>("saved");
+        const qulonglong cap = MaxSettingsFileBytes;
+        QTest::newRow("LF lines near the cap, which CRLF would pass") << QByteArray("\n") << 100ull << "k" << false;
+        QTest::newRow("LF lines at a fifth of the cap") << QByteArray("\n") << cap / 5 * 4 << "k" << true;
+        QTest::newRow("CRLF near the cap, a new key that passes it") << QByteArray("\r\n") << 5ull << "novy" << false;
+        QTest::newRow("CRLF near the cap, a key changed in place") << QByteArray("\r\n") << 5ull << "k" << true;
+    }
+
+    void aSaveThatWouldOutgrowWhatAReadTakesIsRefused()
+    {
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(qulonglong, room);
+        QFETCH(QString, key);
+        QFETCH(bool, saved);
+        QByteArray file = "[A]" + lineEnd + "k=1" + lineEnd;
+        const QByteArray filler = "Klic=hodnota" + lineEnd;
+        const qsizetype size = static_cast<qsizetype>(MaxSettingsFileBytes - room);
+        file.reserve(size);
+        while (file.size() + filler.size() <= size)
+            file += filler;
+        file += QByteArray(size - file.size(), ';');
+        TIniFile ini = givenFile(file);
+
+        String message;
+        try {
+            ini.WriteString("A", key.toStdString(), "2");
+        } catch (const Exception& e) {
+            message = e.Message();
+        }
+
+        if (saved) {
+            QCOMPARE(message, String());
+            QCOMPARE(TIniFile("Default.vd2").ReadString("A", key.toStdString(), "-"), String("2"));
+            QVERIFY(QFileInfo(settingsFile()).size() <= qint64(MaxSettingsFileBytes));
+        } else {
+            QCOMPARE(QString::fromStdString(message),
+                "Unable to write to " + settingsFile() + ".\rThe file would grow past the 32 MB the game reads");
+            QVERIFY(bytesOf(settingsFile()) == file);
+        }
+    }
+
     void writesIntoAnEmptyFolderGiveTheWindowsBytes()
     {
         TIniFile ini("Default.vd2");
@@ -384,9 +465,14 @@ private slots:
             << QByteArray() << "A"
             << "k"
             << "😀 ł € 中" << QByteArray("[A]\r\nk=? \xB3 \x80 ?\r\n");
-        QTest::newRow("byte order mark is dropped") << QByteArray("\xEF\xBB\xBF[A]\r\nk=1\r\n") << "A"
-                                                    << "k"
-                                                    << "2" << QByteArray("[A]\r\nk=2\r\n");
+        QTest::newRow("byte order mark is kept") << QByteArray("\xEF\xBB\xBF[A]\r\nk=1\r\n") << "A"
+                                                 << "k"
+                                                 << "2" << QByteArray("\xEF\xBB\xBF[A]\r\nk=2\r\n");
+        // The second mark makes the first line no section header; it stays so.
+        QTest::newRow("two byte order marks are kept")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\nk=1\r\n") << "A"
+            << "k"
+            << "2" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\nk=1\r\n[A]\r\nk=2\r\n");
     }
 
     void writingEditsTheFileAsWindowsDoes()
@@ -404,16 +490,68 @@ private slots:
     // The start-up pass makes a new object each time: one read of the file per pass.
     void anObjectReadsTheFileOnceANewOneSeesItAsItIsNow()
     {
-        TIniFile ini = givenFile("[A]\r\nk=1\r\n");
+        const TIniFile ini = givenFile("[A]\r\nk=1\r\n");
         QCOMPARE(ini.ReadString("A", "k", "-"), String("1"));
         putBytes(settingsFile(), "[A]\r\nk=2\r\n");
         QCOMPARE(ini.ReadString("A", "k", "-"), String("1"));
         QCOMPARE(TIniFile("Default.vd2").ReadString("A", "k", "-"), String("2"));
-        ini.WriteString("A", "m", "3"); // written from what this object read
-        QCOMPARE(bytesOf(settingsFile()), QByteArray("[A]\r\nk=1\r\nm=3\r\n"));
-        QCOMPARE(ini.ReadString("A", "m", "-"), String("3"));
         QVERIFY(QFile::remove(settingsFile()));
         QCOMPARE(TIniFile("Default.vd2").ReadString("A", "k", "-"), String("-"));
+    }
+
+    // Between the game's read and its save, the file changes: by hand, by a
+    // second copy of the game, or it goes. The save sets its own keys in the
+    // file as it is then; nothing else that is there is lost.
+    void aSaveKeepsWhatWasWrittenSinceTheRead_data()
+    {
+        QTest::addColumn<QByteArray>("meanwhile"); // the file as it is at the save; see below
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray read = "[Zvuk]\r\nHodnota=0\r\n[Zobrazeni]\r\nZvetseni=1\r\n";
+        const QByteArray saved = "[Zvuk]\r\nHodnota=1\r\n[Zobrazeni]\r\nZvetseni=2\r\n";
+        QTest::newRow("an unknown section added, kept byte for byte") << read
+                + "[Extra]\r\n  foo = \"bar\" \t;x\r\n\r\n" << saved + "[Extra]\r\n  foo = \"bar\" \t;x\r\n\r\n";
+        QTest::newRow("keys of the game's own sections changed and added")
+            << QByteArray(
+                   "[Zvuk]\r\nHodnota=0\r\n[Zobrazeni]\r\nZvetseni=1\r\n[Obtiznosti]\r\nNorek=1\r\n"
+                   "[CestyKObrazkum]\r\nVodnak=./jiny.jpg\r\n")
+            << QByteArray(
+                   "[Zvuk]\r\nHodnota=1\r\n[Zobrazeni]\r\nZvetseni=2\r\n[Obtiznosti]\r\nNorek=1\r\n"
+                   "[CestyKObrazkum]\r\nVodnak=./jiny.jpg\r\n");
+        QTest::newRow("a key the save writes, changed: the save's value wins")
+            << QByteArray("[Zobrazeni]\r\nZvetseni=3\r\n[Zvuk]\r\nHodnota=0\r\nHlasitost=7\r\n")
+            << QByteArray("[Zobrazeni]\r\nZvetseni=2\r\n[Zvuk]\r\nHodnota=1\r\nHlasitost=7\r\n");
+        QByteArray topFive = saved + "[NejlepsiSkore]\r\n";
+        for (int row = 0; row < 5; ++row)
+            topFive += "R" + QByteArray::number(row) + "=" + QByteArray::number(500 - row) + "\r\n";
+        QTest::newRow("the top five written by a second object") << QByteArray("<second>") << topFive;
+        QTest::newRow("the file removed")
+            << QByteArray("<removed>") << QByteArray("[Zobrazeni]\r\nZvetseni=2\r\n[Zvuk]\r\nHodnota=1\r\n");
+    }
+
+    void aSaveKeepsWhatWasWrittenSinceTheRead()
+    {
+        QFETCH(QByteArray, meanwhile);
+        QFETCH(QByteArray, after);
+        TIniFile game = givenFile("[Zvuk]\r\nHodnota=0\r\n[Zobrazeni]\r\nZvetseni=1\r\n");
+        QCOMPARE(game.ReadString("Zobrazeni", "Zvetseni", "-"), String("1"));
+        if (meanwhile == "<second>") {
+            std::vector<TIniFile::Entry> table;
+            for (int row = 0; row < 5; ++row)
+                table.push_back({"NejlepsiSkore", "R" + IntToStr(row), IntToStr(500 - row)});
+            TIniFile("Default.vd2").WriteStrings(table);
+        } else if (meanwhile == "<removed>") {
+            QVERIFY(QFile::remove(settingsFile()));
+        } else {
+            putBytes(settingsFile(), meanwhile);
+        }
+
+        game.WriteStrings({{"Zobrazeni", "Zvetseni", "2"}, {"Zvuk", "Hodnota", "1"}});
+
+        QCOMPARE(bytesOf(settingsFile()), after);
+        // The object goes on from what it wrote.
+        QCOMPARE(game.ReadString("Zobrazeni", "Zvetseni", "-"), String("2"));
+        if (meanwhile == "<second>")
+            QCOMPARE(game.ReadString("NejlepsiSkore", "R0", "-"), String("500"));
     }
 
     void manyKeysAreWrittenWithOneReplacementOrNotAtAll()
@@ -434,15 +572,19 @@ private slots:
     void aFailedWriteRaisesAndLeavesEverythingAsItWas_data()
     {
         QTest::addColumn<int>("sabotage");
-        QTest::newRow("settings file is a folder") << int(SettingsFileIsAFolder);
-        QTest::newRow("settings folder is a file") << int(SettingsFolderIsAFile);
-        QTest::newRow("disk full") << int(DiskFull);
-        QTest::newRow("folder not writable") << int(FolderNotWritable);
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("settings file is a folder") << int(SettingsFileIsAFolder) << "Is a directory";
+        QTest::newRow("settings folder is a file") << int(SettingsFolderIsAFile) << "Not a directory";
+        QTest::newRow("disk full") << int(DiskFull) << "File too large";
+        QTest::newRow("folder not writable") << int(FolderNotWritable) << "Permission denied";
+        QTest::newRow("read-only file, even for root") << int(ReadOnlyFile) << "The file is read-only";
+        QTest::newRow("file too large to read") << int(TooLarge) << "The file is larger than the 32 MB the game reads";
     }
 
     void aFailedWriteRaisesAndLeavesEverythingAsItWas()
     {
         QFETCH(int, sabotage);
+        QFETCH(QString, reason);
         const QByteArray old = "; stary soubor\r\n[A]\r\nk=1\r\n";
         switch (sabotage) {
         case SettingsFileIsAFolder:
@@ -452,6 +594,11 @@ private slots:
         case SettingsFolderIsAFile: putBytes(folder(), old); break;
         case DiskFull:
         case FolderNotWritable: givenFile(old); break;
+        case ReadOnlyFile:
+            givenFile(old);
+            QVERIFY(QFile::setPermissions(settingsFile(), QFile::ReadOwner | QFile::ReadGroup));
+            break;
+        case TooLarge: givenFile(old + QByteArray(MaxSettingsFileBytes, ';')); break;
         }
         if (sabotage == FolderNotWritable) {
             if (::geteuid() == 0)
@@ -483,7 +630,7 @@ private slots:
             std::signal(SIGXFSZ, savedSignal);
         }
 
-        QCOMPARE(QString::fromStdString(message), "Unable to write to " + settingsFile());
+        QCOMPARE(QString::fromStdString(message), "Unable to write to " + settingsFile() + ".\r" + reason);
         QCOMPARE(snapshot(config()), before);
     }
 

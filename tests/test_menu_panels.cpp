@@ -194,7 +194,8 @@ private slots:
 
         clickOn(fixture.form().btnKonec);
 
-        QCOMPARE(fixture.dialogs.errors(), std::vector<String>{"Unable to write to " + fixture.settingsPath() + "."});
+        QCOMPARE(fixture.dialogs.errors(),
+            std::vector<String>{"Unable to write to " + fixture.settingsPath() + ".\rIs a directory."});
         QVERIFY(!Application->Terminated());
     }
 

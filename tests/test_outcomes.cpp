@@ -10,6 +10,7 @@
 #include "OutcomeTexts.h"
 #include "SoundRecorder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -297,6 +298,27 @@ private slots:
         QVERIFY(!BonusZobrazen);
         QCOMPARE(game.sounds.requests, std::vector<SoundRequest>{Music});
         QCOMPARE(game.dialogs.messages().size(), size_t(2)); // win, bonus: nothing more
+    }
+
+    // A win that cannot be saved still ends with the bonus screen; the
+    // player hears of the settings file back in the menu.
+    void aWinWithAnUnwritableSettingsFileShowsTheBonusScreenAndTellsInTheMenu()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        f.LabelSkore5->SetCaption("50");
+        lastLevel(game, 12);
+        QVERIFY(QDir().mkpath(QString::fromStdString(game.settingsPath()))); // a folder where the file goes
+
+        f.VyhraClick(f.Vyhra);
+        QCOMPARE(game.dialogs.messages(), (std::vector<String>{WinMessage(), BonusMessage()}));
+        QVERIFY(game.dialogs.errors().empty());
+        QVERIFY(f.btnDalsi->Visible() && f.ImgKonec2->Visible());
+
+        QTest::mouseClick(WidgetOf(f.btnDalsi), Qt::LeftButton); // "Další hru"
+        QVERIFY(f.btnPrvni->Visible() && f.imgMenu->Visible());
+        QCOMPARE(game.dialogs.errors(),
+            std::vector<String>{"Unable to write to " + game.settingsPath() + ".\rIs a directory."});
     }
 
     void aFifthScoreThatIsNotANumberEndsTheWinInTheErrorBox()

@@ -12,6 +12,7 @@
 #include "WindowSize.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -192,6 +193,50 @@ private slots:
         game.advance(1000);
         QCOMPARE(Cas, cas - 1);                    // the clock goes on
         QVERIFY(f.Pito1->Left() - FieldV() > 200); // and so does the drink
+    }
+
+    // A zoom that cannot be remembered is said once in the run, in the menu.
+    void aZoomKeyWithAnUnwritableSettingsFileSaysSoOnceInTheMenu()
+    {
+        const std::string saved = "[Zobrazeni]\r\nZvetseni=1\r\n";
+        GameFixture game(1024, 768, saved);
+        const QString path = QString::fromStdString(game.settingsPath());
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        const std::vector<String> told{"Unable to write to " + game.settingsPath() + ".\rThe file is read-only."};
+
+        zoomKey(Qt::Key_Plus);
+        QCOMPARE(game.dialogs.errors(), told);
+        zoomKey(Qt::Key_Plus);
+        zoomKey(Qt::Key_Minus);
+        QCOMPARE(game.dialogs.errors(), told);
+        QCOMPARE(game.form().Zoom(), 1.5); // the keys still work
+        game.dialogs.clear();
+        game.form().CheckBoxRR->SetChecked(true);
+        QTest::mouseClick(WidgetOf(game.form().btnPrvni), Qt::LeftButton); // the start does not say it again
+        QVERIFY(game.form().Timer1->Enabled());
+        QVERIFY(game.dialogs.boxes.empty());
+        QCOMPARE(game.settingsBytes(), saved);
+    }
+
+    void aZoomKeyDuringAGameWaitsForTheMenuToSayTheFileIsUnwritable()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        StartGame(game, true);
+        QVERIFY(QFile::setPermissions(QString::fromStdString(game.settingsPath()), QFile::ReadOwner));
+
+        zoomKey(Qt::Key_Plus);
+        zoomKey(Qt::Key_Minus);
+        game.advance(2000);
+        QVERIFY(game.dialogs.boxes.empty());
+        QVERIFY(f.Timer1->Enabled() && f.Casovac->Enabled());
+
+        game.pressKey(Qt::Key_Escape);
+        QVERIFY(f.btnPrvni->Visible());
+        QCOMPARE(game.dialogs.errors(),
+            std::vector<String>{"Unable to write to " + game.settingsPath() + ".\rThe file is read-only."});
+        zoomKey(Qt::Key_Plus);
+        QCOMPARE(game.dialogs.boxes.size(), size_t(1));
     }
 };
 

@@ -7,17 +7,22 @@
 // Windows-1250 text, CRLF line ends (CR alone or LF alone also end a line when
 // reading).
 //
-// The object reads the file once, at its first read or write, and keeps what it
-// read: the start-up pass makes a new object each time and so sees the file as
-// it is then. Every write replaces the whole file once, atomically (a temporary
-// file in the same folder, written, flushed to disk and renamed over the old
-// one); WriteStrings sets many keys with that one replacement, so a save is
-// either wholly on disk or not at all. Texts passed in and returned are UTF-8.
+// The object reads the file at its first read, and again at the first read
+// after each of its writes, and answers the reads between from what it read:
+// the start-up pass makes a new object each time and so sees the file as it is
+// then. Every write reads the file afresh, sets its own keys in what it
+// finds and replaces the whole file once, atomically (a temporary file in the
+// same folder, written, flushed to disk and renamed over the old one): whatever
+// another program, another copy of the game or the player wrote meanwhile stays,
+// line for line, and a save is either wholly on disk or not at all. WriteStrings
+// sets many keys with that one replacement. Texts passed in and returned are
+// UTF-8.
 //
 // Only a regular file of at most MaxSettingsFileBytes is read. One that cannot
 // be read (no regular file, too large, no permission) reads as empty and is
 // never written over; a file without write permission is not written either,
-// whoever the program runs as.
+// whoever the program runs as; and no write makes a file larger than a read
+// takes.
 #pragma once
 
 #include "SettingsFolder.h"
@@ -40,8 +45,9 @@ public:
     // The value of key in section, or defaultValue when the file, the section or
     // the key is missing. Names match without regard to ASCII letter case.
     String ReadString(const String& section, const String& key, const String& defaultValue) const;
-    // Sets key in section, adding either as needed. Raises Exception
-    // "Unable to write to <FileName()>" and leaves the file as it was on failure.
+    // Sets key in section, adding either as needed. On failure it leaves the
+    // file as it was and raises Exception "Unable to write to <FileName()>.",
+    // a CR and the reason ("Permission denied", "No space left on device", ...).
     void WriteString(const String& section, const String& key, const String& value);
 
     // The value taken as an integer ("1", "-1", "$10", "0x1"; anything but 0 is
@@ -62,11 +68,17 @@ public:
 
 private:
     struct Content;
-    Content& content() const;
+    const Content& content() const;
 
     String fileName_;
-    mutable std::unique_ptr<Content> content_; // what was read, once read
+    mutable std::unique_ptr<Content> content_; // what was read, until the next write
 };
+
+// Whether a value written to the file reads back exactly as it is: only
+// characters of Windows-1250, no line break, at most the 2047 bytes a read
+// returns, no blank at either end and no pair of quotes around it (a read
+// takes those off).
+bool ReadsBackWhole(const String& value);
 
 // "1" or "0", as WriteBool stores a Boolean.
 String BoolText(bool value);

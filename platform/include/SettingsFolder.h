@@ -12,5 +12,6 @@
 String SettingsFolder();
 
 // Creates the folder and any missing parents (mode 0700, like mkdir -p).
-// Returns false when that cannot be done or the path is not a folder.
+// Returns false, with errno telling why, when that cannot be done or the path
+// is not a folder.
 bool MakeFolders(const String& folder);

@@ -6,10 +6,13 @@
 #include "Exception.h"
 #include "RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -21,31 +24,27 @@
 
 namespace {
 
-// ---- The file as lines ----------------------------------------------------
+// ---- The file as lines ------------------------------------------------------
 //
-// The file is kept as Windows-1250 bytes, one entry per line without its line
-// end. Lines the profile rules give no meaning (garbage, comments, text before
-// the first section) are carried along untouched.
-
-enum class LineKind { Other, Section, Key };
-
-struct Line {
-    std::string text; // the bytes of the line, without CR/LF
-    LineKind kind = LineKind::Other;
-    std::string name;  // section or key name, blanks trimmed
-    std::string value; // key value, blanks trimmed, quotes still on
-};
+// The file is kept as the Windows-1250 bytes it holds and looked at line by
+// line where it is needed: a 10 MB file costs its 10 MB and little more. A
+// line ends at CR LF, at LF alone or at CR alone, as Windows reads it. Lines
+// the profile rules give no meaning (garbage, comments, text before the first
+// section) are carried along untouched.
 
 constexpr std::string_view Blanks = " \t";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t MaxValueLength = 2047; // what a 2048-byte buffer holds
 
-std::string trimmed(std::string_view text)
+static_assert(MaxSettingsFileBytes < UINT32_MAX, "offsets in the file are kept in 32 bits");
+
+std::string_view trimmed(std::string_view text)
 {
     const size_t first = text.find_first_not_of(Blanks);
     if (first == std::string_view::npos)
         return {};
     const size_t last = text.find_last_not_of(Blanks);
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, last - first + 1);
 }
 
 char asciiLower(char c)
@@ -64,85 +63,131 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
-Line classify(std::string text)
-{
-    Line line;
-    const size_t start = text.find_first_not_of(Blanks);
-    if (start != std::string::npos && text[start] == '[') {
-        const size_t close = text.find(']', start + 1);
-        if (close != std::string::npos) {
-            line.kind = LineKind::Section;
-            line.name = trimmed(std::string_view(text).substr(start + 1, close - start - 1));
-        }
-    } else if (start != std::string::npos && text[start] != ';') {
-        const size_t equals = text.find('=');
-        if (equals != std::string::npos) {
-            line.kind = LineKind::Key;
-            line.name = trimmed(std::string_view(text).substr(0, equals));
-            line.value = trimmed(std::string_view(text).substr(equals + 1));
-        }
-    }
-    line.text = std::move(text);
-    return line;
-}
-
-std::vector<Line> parse(std::string_view content)
-{
-    if (content.starts_with("\xEF\xBB\xBF"))
-        content.remove_prefix(3);
-    // A line ends at CR LF, at LF alone or at CR alone, as Windows reads it.
-    std::vector<Line> lines;
-    while (!content.empty()) {
-        const size_t end = content.find_first_of("\r\n");
-        lines.push_back(classify(std::string(content.substr(0, end))));
-        if (end == std::string_view::npos)
-            break;
-        const bool crlf = content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
-        content.remove_prefix(end + (crlf ? 2 : 1));
-    }
-    return lines;
-}
-
-std::string joined(const std::vector<Line>& lines)
-{
-    std::string content;
-    for (const Line& line : lines)
-        content += line.text + "\r\n";
-    return content;
-}
-
-// Where a section sits: its header line and the line after its last key line.
-struct SectionPlace {
-    size_t header;
-    size_t afterLastKey;
-    size_t end; // the next section's header, or the end of the file
+// The line that begins at start: its text without the line end, and where the
+// next line begins (the end of the file after the last line).
+struct Line {
+    std::string_view text;
+    size_t next;
 };
 
-std::optional<SectionPlace> findSection(const std::vector<Line>& lines, std::string_view name)
+Line lineAt(std::string_view bytes, size_t start)
 {
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != LineKind::Section || !sameName(lines[i].name, name))
-            continue;
-        SectionPlace place{i, i + 1, i + 1};
-        for (; place.end < lines.size() && lines[place.end].kind != LineKind::Section; ++place.end) {
-            if (lines[place.end].kind == LineKind::Key)
-                place.afterLastKey = place.end + 1;
+    size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    if (end == bytes.size())
+        return {bytes.substr(start), end};
+    const bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+    return {bytes.substr(start, end - start), end + (crlf ? 2 : 1)};
+}
+
+// The name of a section header, "[name]" with blanks allowed before "[" and
+// around the name; nothing for any other line.
+std::optional<std::string_view> sectionName(std::string_view line)
+{
+    const size_t start = line.find_first_not_of(Blanks);
+    if (start == std::string_view::npos || line[start] != '[')
+        return std::nullopt;
+    const size_t close = line.find(']', start + 1);
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return trimmed(line.substr(start + 1, close - start - 1));
+}
+
+// A "name=value" line, names and values with their blanks trimmed (quotes
+// still on). A comment (";") or a line starting with "[" is none.
+struct KeyLine {
+    std::string_view name;
+    std::string_view value;
+};
+
+std::optional<KeyLine> keyLine(std::string_view line)
+{
+    const size_t start = line.find_first_not_of(Blanks);
+    if (start == std::string_view::npos || line[start] == '[' || line[start] == ';')
+        return std::nullopt;
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    return KeyLine{trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1))};
+}
+
+// A section's lines: the header, the first line after it, and the next
+// section's header (or the end of the file).
+struct Section {
+    size_t header;
+    size_t begin;
+    size_t end;
+};
+
+// A file's bytes and where its section headers are. A byte-order mark at the
+// start is no part of the first line; it stays in the file as it is.
+struct Text {
+    std::string bytes;
+    size_t body = 0;               // where the lines begin, after a byte-order mark
+    std::vector<uint32_t> headers; // the section headers' offsets, in order
+    // The sections looked up so far, by name: a start-up pass asks each many times.
+    mutable std::vector<std::pair<std::string, std::optional<Section>>> found;
+
+    explicit Text(std::string content = {}) : bytes(std::move(content))
+    {
+        if (std::string_view(bytes).starts_with(ByteOrderMark))
+            body = ByteOrderMark.size();
+        for (size_t at = body; at < bytes.size();) {
+            const Line line = lineAt(bytes, at);
+            if (sectionName(line.text))
+                headers.push_back(static_cast<uint32_t>(at));
+            at = line.next;
         }
+    }
+
+    // The first section of that name (ASCII letters in any case).
+    std::optional<Section> section(std::string_view name) const
+    {
+        for (const auto& [seen, place] : found) {
+            if (sameName(seen, name))
+                return place;
+        }
+        std::optional<Section> place;
+        for (size_t i = 0; i < headers.size(); ++i) {
+            const Line line = lineAt(bytes, headers[i]);
+            if (sameName(*sectionName(line.text), name)) {
+                place = Section{headers[i], line.next, i + 1 < headers.size() ? headers[i + 1] : bytes.size()};
+                break;
+            }
+        }
+        found.emplace_back(name, place);
         return place;
     }
-    return std::nullopt;
-}
 
-std::optional<size_t> findKey(const std::vector<Line>& lines, const SectionPlace& section, std::string_view name)
-{
-    for (size_t i = section.header + 1; i < section.end; ++i) {
-        if (lines[i].kind == LineKind::Key && sameName(lines[i].name, name))
-            return i;
+    // The first line of the section that sets that key: its offset and its text.
+    std::optional<std::pair<size_t, KeyLine>> key(const Section& section, std::string_view name) const
+    {
+        for (size_t at = section.begin; at < section.end;) {
+            const Line line = lineAt(bytes, at);
+            if (const auto entry = keyLine(line.text); entry && sameName(entry->name, name))
+                return std::make_pair(at, *entry);
+            at = line.next;
+        }
+        return std::nullopt;
     }
-    return std::nullopt;
-}
 
-std::string unquoted(const std::string& value)
+    // Where a new key of the section goes: after its last key line, or right
+    // after the header when it has none.
+    size_t afterLastKey(const Section& section) const
+    {
+        size_t after = section.begin;
+        for (size_t at = section.begin; at < section.end;) {
+            const Line line = lineAt(bytes, at);
+            at = line.next;
+            if (keyLine(line.text))
+                after = at;
+        }
+        return after;
+    }
+};
+
+std::string_view unquoted(std::string_view value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
@@ -162,7 +207,96 @@ std::string fileText(const String& text)
 
 std::string nameInFile(const String& name)
 {
-    return trimmed(fileText(name));
+    return std::string(trimmed(fileText(name)));
+}
+
+// ---- A save's changes -------------------------------------------------------
+//
+// The keys of one save, by section, as they go into the file: sections and keys
+// in the order they first come, each key with the last value given for it. Set
+// one after another into the file, they give what this gives.
+
+struct KeyChange {
+    std::string name;
+    std::string value;
+};
+
+struct SectionChange {
+    std::string name;
+    std::vector<KeyChange> keys;
+};
+
+std::vector<SectionChange> changesOf(const std::vector<TIniFile::Entry>& entries)
+{
+    std::vector<SectionChange> sections;
+    for (const TIniFile::Entry& entry : entries) {
+        const std::string sectionName = nameInFile(entry.section);
+        auto section = std::find_if(sections.begin(), sections.end(),
+            [&](const SectionChange& change) { return sameName(change.name, sectionName); });
+        if (section == sections.end())
+            section = sections.insert(sections.end(), SectionChange{sectionName, {}});
+        const std::string keyName = nameInFile(entry.key);
+        auto key = std::find_if(section->keys.begin(), section->keys.end(),
+            [&](const KeyChange& change) { return sameName(change.name, keyName); });
+        if (key == section->keys.end())
+            key = section->keys.insert(section->keys.end(), KeyChange{keyName, {}});
+        key->value = fileText(entry.value);
+    }
+    return sections;
+}
+
+// The file's new text: every line as it was, with CRLF line ends, the changed
+// keys in their lines, new keys after the last key of their section and new
+// sections at the end. Making it stops once it is longer than limit.
+std::string changedText(const Text& text, const std::vector<SectionChange>& changes, size_t limit)
+{
+    std::vector<std::pair<size_t, std::string>> replaced; // a key line's offset, its new text
+    std::vector<std::pair<size_t, std::string>> inserted; // an offset, the lines that go before it
+    std::string appended;
+    for (const SectionChange& change : changes) {
+        const auto section = text.section(change.name);
+        std::string newLines;
+        for (const KeyChange& key : change.keys) {
+            if (section) {
+                if (const auto line = text.key(*section, key.name)) {
+                    replaced.emplace_back(line->first, std::string(line->second.name) + "=" + key.value);
+                    continue;
+                }
+            }
+            newLines += key.name + "=" + key.value + "\r\n";
+        }
+        if (section)
+            inserted.emplace_back(text.afterLastKey(*section), std::move(newLines));
+        else
+            appended += "[" + change.name + "]\r\n" + newLines;
+    }
+    std::sort(replaced.begin(), replaced.end());
+    std::stable_sort(inserted.begin(), inserted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    const std::string_view bytes = text.bytes;
+    std::string result;
+    // Room for every line end to become two bytes: what is never written is never touched.
+    result.reserve(std::min(2 * bytes.size(), limit) + appended.size() + 4096);
+    result.append(bytes.substr(0, text.body));
+    auto nextReplaced = replaced.begin();
+    auto nextInserted = inserted.begin();
+    for (size_t at = text.body; at < bytes.size();) {
+        for (; nextInserted != inserted.end() && nextInserted->first == at; ++nextInserted)
+            result += nextInserted->second;
+        const Line line = lineAt(bytes, at);
+        if (nextReplaced != replaced.end() && nextReplaced->first == at)
+            result += (nextReplaced++)->second;
+        else
+            result += line.text;
+        result += "\r\n";
+        at = line.next;
+        if (result.size() > limit)
+            return result;
+    }
+    for (; nextInserted != inserted.end(); ++nextInserted)
+        result += nextInserted->second;
+    result += appended;
+    return result;
 }
 
 // ---- The file on disk -------------------------------------------------------
@@ -173,6 +307,8 @@ bool writeAll(int fd, std::string_view bytes)
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = EIO;
         if (written <= 0)
             return false;
         bytes.remove_prefix(static_cast<size_t>(written));
@@ -211,12 +347,21 @@ String linkTarget(const String& path)
     return path;
 }
 
-// A file that exists may be replaced only when its permissions allow writing.
-// Root passes every permission check, so the write bits are looked at too: a
-// file nobody may write (a read-only file, to Windows) stays as it is.
-bool mayReplace(const String& path, const struct stat& st)
+// Why a file that exists may not be replaced, or "" when it may: only a
+// regular file whose permissions allow writing. Root passes every permission
+// check, so the write bits are looked at too: a file nobody may write (a
+// read-only file, to Windows) stays as it is.
+String whyNotReplaceable(const String& path, const struct stat& st)
 {
-    return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+    if (S_ISDIR(st.st_mode))
+        return std::strerror(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return "Not a regular file";
+    if ((st.st_mode & 0222) == 0)
+        return "The file is read-only";
+    if (::access(path.c_str(), W_OK) != 0)
+        return std::strerror(errno);
+    return {};
 }
 
 // Temporary files are named ".<name>.<process id>.XXXXXX", so that a later save
@@ -261,14 +406,16 @@ void removeLeftovers(const String& folder, const String& name)
 // Puts content in place of the file at path so that the path always names
 // either the whole old file or the whole new one: the new text goes to a
 // temporary file in the same folder, reaches the disk, and is renamed over
-// the old file.
-bool replaceFile(const String& linkOrPath, const std::string& content)
+// the old file. Returns why it could not, or "".
+String replaceFile(const String& linkOrPath, const std::string& content)
 {
     const String path = linkTarget(linkOrPath);
     struct stat old { };
     const bool exists = ::stat(path.c_str(), &old) == 0;
-    if (exists && !mayReplace(path, old))
-        return false;
+    if (exists) {
+        if (String why = whyNotReplaceable(path, old); !why.empty())
+            return why;
+    }
     const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~currentUmask());
     const String folder = folderOf(path);
     const String name = path.substr(path.rfind('/') + 1);
@@ -276,13 +423,17 @@ bool replaceFile(const String& linkOrPath, const std::string& content)
     String temporary = folder + "/" + temporaryPrefix(name) + IntToStr(::getpid()) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
+        return std::strerror(errno);
+    int failure = 0;
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, content) || ::fsync(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+        failure = errno;
+    if (failure != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return std::strerror(failure);
     }
     // Make the rename itself last; the file is already in place if this fails.
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -290,31 +441,35 @@ bool replaceFile(const String& linkOrPath, const std::string& content)
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    return true;
+    return {};
 }
 
-void setKey(std::vector<Line>& lines, const String& section, const String& key, const String& value)
+// Why the file at path, which exists, could not be read.
+String whyUnreadable(const String& path)
 {
-    const std::string sectionName = nameInFile(section);
-    const std::string keyName = nameInFile(key);
-    const std::string valueText = fileText(value);
-    if (const auto place = findSection(lines, sectionName)) {
-        if (const auto index = findKey(lines, *place, keyName))
-            lines[*index] = classify(lines[*index].name + "=" + valueText);
-        else
-            lines.insert(
-                lines.begin() + static_cast<std::ptrdiff_t>(place->afterLastKey), classify(keyName + "=" + valueText));
-    } else {
-        lines.push_back(classify("[" + sectionName + "]"));
-        lines.push_back(classify(keyName + "=" + valueText));
-    }
+    struct stat st { };
+    if (::stat(path.c_str(), &st) != 0)
+        return std::strerror(errno);
+    if (S_ISDIR(st.st_mode))
+        return std::strerror(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return "Not a regular file";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return std::strerror(EIO);
+}
+
+String megabytes(size_t bytes)
+{
+    return IntToStr(static_cast<int>(bytes >> 20)) + " MB";
 }
 
 } // namespace
 
-struct TIniFile::Content {
-    bool readable = true; // false: the file exists but could not be read
-    std::vector<Line> lines;
+struct TIniFile::Content : Text {
+    using Text::Text;
 };
 
 TIniFile::TIniFile(const String& fileName)
@@ -331,34 +486,28 @@ const String& TIniFile::FileName() const
     return fileName_;
 }
 
-TIniFile::Content& TIniFile::content() const
+// A file that cannot be read reads as empty.
+const TIniFile::Content& TIniFile::content() const
 {
     if (!content_) {
-        content_ = std::make_unique<Content>();
         std::string bytes;
-        switch (ReadRegularFile(fileName_, MaxSettingsFileBytes, bytes)) {
-        case FileRead::Read: content_->lines = parse(bytes); break;
-        case FileRead::Missing: break;
-        case FileRead::Unreadable:
-        case FileRead::TooLarge: content_->readable = false; break;
-        }
+        if (ReadRegularFile(fileName_, MaxSettingsFileBytes, bytes) != FileRead::Read)
+            bytes.clear();
+        content_ = std::make_unique<Content>(std::move(bytes));
     }
     return *content_;
 }
 
 String TIniFile::ReadString(const String& section, const String& key, const String& defaultValue) const
 {
-    const std::vector<Line>& lines = content().lines;
-    const auto place = findSection(lines, nameInFile(section));
+    const Content& text = content();
+    const auto place = text.section(nameInFile(section));
     if (!place)
         return defaultValue;
-    const auto index = findKey(lines, *place, nameInFile(key));
-    if (!index)
+    const auto line = text.key(*place, nameInFile(key));
+    if (!line)
         return defaultValue;
-    std::string value = unquoted(lines[*index].value);
-    if (value.size() > MaxValueLength)
-        value.resize(MaxValueLength);
-    return Win1250ToUtf8(value);
+    return Win1250ToUtf8(std::string(unquoted(line->second.value).substr(0, MaxValueLength)));
 }
 
 void TIniFile::WriteString(const String& section, const String& key, const String& value)
@@ -366,17 +515,27 @@ void TIniFile::WriteString(const String& section, const String& key, const Strin
     WriteStrings({{section, key, value}});
 }
 
+// The file is read again here: what others wrote since this object read it stays.
 void TIniFile::WriteStrings(const std::vector<Entry>& entries)
 {
-    Content& current = content();
-    if (!current.readable)
-        throw Exception("Unable to write to " + fileName_);
-    std::vector<Line> lines = current.lines;
-    for (const Entry& entry : entries)
-        setKey(lines, entry.section, entry.key, entry.value);
-    if (!MakeFolders(folderOf(fileName_)) || !replaceFile(fileName_, joined(lines)))
-        throw Exception("Unable to write to " + fileName_);
-    current.lines = std::move(lines);
+    const auto fail = [&](const String& why) { throw Exception("Unable to write to " + fileName_ + ".\r" + why); };
+    std::string bytes;
+    switch (ReadRegularFile(fileName_, MaxSettingsFileBytes, bytes)) {
+    case FileRead::Read:
+    case FileRead::Missing: break;
+    case FileRead::Unreadable: fail(whyUnreadable(fileName_)); break;
+    case FileRead::TooLarge:
+        fail("The file is larger than the " + megabytes(MaxSettingsFileBytes) + " the game reads");
+        break;
+    }
+    std::string changed = changedText(Content(std::move(bytes)), changesOf(entries), MaxSettingsFileBytes);
+    if (changed.size() > MaxSettingsFileBytes)
+        fail("The file would grow past the " + megabytes(MaxSettingsFileBytes) + " the game reads");
+    if (!MakeFolders(folderOf(fileName_)))
+        fail(std::strerror(errno));
+    if (const String why = replaceFile(fileName_, changed); !why.empty())
+        fail(why);
+    content_.reset(); // the next read reads what was written
 }
 
 bool TIniFile::ReadBool(const String& section, const String& key, bool defaultValue) const
@@ -398,4 +557,18 @@ void TIniFile::WriteBool(const String& section, const String& key, bool value)
 String BoolText(bool value)
 {
     return value ? "1" : "0";
+}
+
+bool ReadsBackWhole(const String& value)
+{
+    if (!FitsWin1250(value) || value.find_first_of("\r\n") != String::npos)
+        return false;
+    const std::string bytes = Utf8ToWin1250(value);
+    if (bytes.size() > MaxValueLength)
+        return false;
+    if (!bytes.empty()
+        && (Blanks.find(bytes.front()) != std::string_view::npos
+            || Blanks.find(bytes.back()) != std::string_view::npos))
+        return false;
+    return unquoted(bytes).size() == bytes.size();
 }

@@ -58,5 +58,8 @@ bool MakeFolders(const String& folder)
         if (end == String::npos)
             break;
     }
-    return isFolder(folder);
+    if (isFolder(folder))
+        return true;
+    errno = ENOTDIR;
+    return false;
 }

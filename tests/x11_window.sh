@@ -14,6 +14,8 @@
 #   zoom-2          --zoom=2 on a 2560 x 1600 screen: the menu picture at twice its
 #                   size at the zoomed field corner, a click on the zoomed "Start"
 #                   starts the game
+#   quit-at-once    "Konec" clicked as soon as the music plays on the sound server:
+#                   the settings are saved and the process has ended within 0.3 s
 . "$(dirname "$0")/support/desktop.sh"
 program=$1
 case=$2
@@ -127,6 +129,34 @@ scale-2 | zoom-2)
     xdotool key Return
     wait_for 150 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start"
     echo "PASS: at $case the menu picture lies at the scaled field corner and the scaled Start works"
+    ;;
+quit-at-once)
+    scale=1
+    start_x 1280x1024
+    start_wm
+    start_sound
+    start_game "$program"
+    wait_game_window
+    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 12'" || fail "the window did not open maximised"
+    # Right after the music has begun is when closing the sound device took longest.
+    wait_for 100 sh -c "pactl list short sink-inputs | grep -q ." || fail "no music on the sound server"
+    client_geometry "$window"
+    field_corner
+    xdotool mousemove $((X + V + 446)) $((Y + T + 362)) # "Konec"
+    sleep 0.2
+    settings="$XDG_CONFIG_HOME/vodnak2/Default.vd2"
+    [ -e "$settings" ] && fail "a settings file before the first save"
+    started=$(date +%s%N)
+    xdotool click 1
+    wait "$game"
+    status=$?
+    ended=$(date +%s%N)
+    game=""
+    ms=$(((ended - started) / 1000000))
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+    grep -q '^\[Zvuk\]' "$settings" || fail "Konec did not save the settings"
+    [ "$ms" -lt 300 ] || fail "the process ended $ms ms after the click on Konec"
+    echo "PASS: Konec saved the settings and the process ended $ms ms after the click"
     ;;
 *)
     fail "unknown case $case"

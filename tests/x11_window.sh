@@ -14,6 +14,9 @@
 #   zoom-2          --zoom=2 on a 2560 x 1600 screen: the menu picture at twice its
 #                   size at the zoomed field corner, a click on the zoomed "Start"
 #                   starts the game
+#   box-while-shooting  a story game, the player shooting volley after volley at
+#                   the field: the level-2 story box that opens meanwhile is the
+#                   active window after the volleys and goes with Enter
 #   quit-at-once    "Konec" clicked as soon as the music plays on the sound server:
 #                   the settings are saved and the process has ended within 0.3 s
 . "$(dirname "$0")/support/desktop.sh"
@@ -129,6 +132,48 @@ scale-2 | zoom-2)
     xdotool key Return
     wait_for 150 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start"
     echo "PASS: at $case the menu picture lies at the scaled field corner and the scaled Start works"
+    ;;
+box-while-shooting)
+    scale=1
+    printf '[RychlaHra]\r\nHodnota=0\r\n[Zvuk]\r\nHodnota=0\r\n' >"$XDG_CONFIG_HOME/vodnak2/Default.vd2"
+    start_x 1024x768
+    start_wm
+    start_game "$program"
+    wait_game_window
+    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 10'" || fail "the window did not open maximised"
+    sleep 0.5
+    click_field 213 300 # "Start"
+    wait_box
+    xdotool key Return # the level-1 story
+    wait_for 50 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the level-1 story"
+    # A volley: the gun swept down the column where drinks arrive and the one
+    # where they leave Vodnak, a click every 20 pixels.
+    client_geometry "$window"
+    field_corner
+    volley=""
+    for y in $(seq 12 20 412); do
+        volley="$volley mousemove $((X + V + 572)) $((Y + T + y)) mousedown 1 mouseup 1"
+        volley="$volley mousemove $((X + V + 103)) $((Y + T + y)) mousedown 1 mouseup 1"
+    done
+    shown=""
+    deadline=$(($(date +%s) + 60))
+    while [ "$(date +%s)" -lt "$deadline" ]; do
+        xdotool $volley
+        for w in $(titled_windows); do
+            [ "$w" != "$window" ] && xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && shown=$w
+        done
+        [ -n "$shown" ] && break
+    done
+    [ -n "$shown" ] || fail "no story box within a minute ($(xdotool getwindowname "$window"))"
+    xdotool $volley # the player goes on shooting a moment longer
+    sleep 0.3
+    active=$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')
+    [ "$((active))" -eq "$shown" ] || fail "the box is not the active window ($active is, the box is $(printf '0x%x' "$shown"))"
+    xdotool key Return
+    wait_for 50 sh -c "! xwininfo -id $shown | grep -q IsViewable" || fail "Enter did not close the box"
+    wait_for 50 sh -c "xdotool getwindowname $window | grep -q 'Level: 2'" \
+        || fail "not in level 2 after the story: $(xdotool getwindowname "$window")"
+    echo "PASS: the story box that opened during the volleys is the active window after them and goes with Enter"
     ;;
 quit-at-once)
     scale=1

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Peers.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -10,7 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -28,6 +32,56 @@ QWidget* gameWindow()
 }
 
 } // namespace
+
+// On X11 a click into the game window while a box is open gives the game
+// window the keyboard: Qt asks the window manager for it on every click into a
+// window that is not active, and then asks for the box again when the game
+// window gets it. But both requests carry the time of the last event Qt has
+// seen, and the X server ignores a focus change older than the last one: while
+// the player goes on clicking (a box that opens during a volley of shots), the
+// one that comes through last can be the game window's, and the keys then go
+// to a window that ignores them. So the box takes the keyboard back itself,
+// stamped with the server's present time, whenever a window of the program
+// that it blocks gets it.
+class KeyboardKeeper : public QAbstractNativeEventFilter {
+public:
+    explicit KeyboardKeeper(MessageBoxDialog* box) : box_(box) { qApp->installNativeEventFilter(this); }
+    ~KeyboardKeeper() override { qApp->removeNativeEventFilter(this); }
+    KeyboardKeeper(const KeyboardKeeper&) = delete;
+    KeyboardKeeper& operator=(const KeyboardKeeper&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_FOCUS_IN)
+            return false;
+        const auto* focusIn = static_cast<const xcb_focus_in_event_t*>(message);
+        // Focus that comes back after a keyboard grab (the window manager's
+        // Alt+Tab) or lands on the box itself needs nothing.
+        if (focusIn->mode != XCB_NOTIFY_MODE_NORMAL || focusIn->detail == XCB_NOTIFY_DETAIL_POINTER
+            || focusIn->event == box_->winId())
+            return false;
+        QTimer::singleShot(0, box_, [this] { takeTheKeyboard(); });
+        return false;
+    }
+
+private:
+    MessageBoxDialog* box_;
+
+    void takeTheKeyboard()
+    {
+        if (!box_->isVisible() || QApplication::activeModalWidget() != box_)
+            return;
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection())
+            return;
+        xcb_set_input_focus(
+            x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(box_->winId()), XCB_CURRENT_TIME);
+        xcb_flush(x11->connection());
+    }
+};
 
 int MessageBoxDialog::widthForTitle(const QString& title)
 {
@@ -78,7 +132,12 @@ MessageBoxDialog::MessageBoxDialog(QWidget* owner, bool error, const QString& ti
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
+
+    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+        keeper_ = std::make_unique<KeyboardKeeper>(this);
 }
+
+MessageBoxDialog::~MessageBoxDialog() = default;
 
 void RunMessageBox(bool error, const QString& title, const QString& text)
 {

@@ -6,6 +6,8 @@
 #include "GameState.h"
 #include "Unit1.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MinOuterWidth = 688;
@@ -55,11 +57,16 @@ String ZoomText(double factor)
 }
 
 // At program start, after the start-up pass: the command line's choice, else
-// the saved one.
+// the saved one. A saved zoom that the screen's work area no longer holds (one
+// chosen on a larger screen, or larger than this one) starts at the largest
+// step that fits; the file keeps the player's choice.
 void TForm1::UseZoom(const String& commandLineChoice)
 {
-    const String choice = commandLineChoice.empty() ? IniFile->ReadString(Section, Key, "1") : commandLineChoice;
-    SetZoom(ZoomFactor(choice));
+    if (!commandLineChoice.empty()) {
+        SetZoom(ZoomFactor(commandLineChoice));
+        return;
+    }
+    SetZoom(std::min(ZoomFactor(IniFile->ReadString(Section, Key, "1")), fittingZoom()));
 }
 
 // The player changed the zoom by key: remember it.

@@ -10,17 +10,26 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <xcb/xcb.h>
+
+#include <algorithm>
 
 namespace {
 
 // Room the window manager takes in the title bar beside the title: its buttons,
 // the window icon and the margins.
 constexpr int TitleBarExtras = 160;
+// Room its frame takes around a box: the borders, and the title bar with them.
+constexpr int FrameWidth = 16;
+constexpr int FrameHeight = 48;
 
 QWidget* gameWindow()
 {
@@ -29,6 +38,32 @@ QWidget* gameWindow()
         return nullptr;
     QWidget* w = WidgetOf(form);
     return w && w->isVisible() && !w->isMinimized() ? w : nullptr;
+}
+
+// The text as shown: every line wider than width broken into lines that fit,
+// between words where it can be, inside a word longer than the width (a long
+// path) where it cannot. No character is lost.
+QString wrapped(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (metrics.horizontalAdvance(line) <= width) {
+            lines << line;
+            continue;
+        }
+        QTextLayout layout(line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+            piece.setLineWidth(width);
+            lines << line.mid(piece.textStart(), piece.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -104,12 +139,25 @@ MessageBoxDialog::MessageBoxDialog(QWidget* owner, bool error, const QString& ti
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addStrut(widthForTitle(title));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setCenterButtons(true);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    // The box stays within the work area of its screen, frame and title bar
+    // included; its text keeps to two thirds of that width, so that a long
+    // line reads as lines, and scrolls where it is taller than the room left.
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QMargins margins = layout->contentsMargins();
+    const int widest = room.width() - FrameWidth - margins.left() - margins.right();
+    layout->addStrut(std::min(widthForTitle(title), widest));
 
     // The text block (with the error icon before it) in the middle of the box;
     // the lines themselves start at one left edge.
     auto* row = new QHBoxLayout;
     row->addStretch(1);
+    int textWidth = std::min(widest, room.width() * 2 / 3);
     if (error) {
         auto* icon = new QLabel(this);
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -117,20 +165,30 @@ MessageBoxDialog::MessageBoxDialog(QWidget* owner, bool error, const QString& ti
         icon->setAlignment(Qt::AlignTop);
         row->addWidget(icon);
         row->addSpacing(10);
+        textWidth = std::min(textWidth, widest - size - 10);
     }
-    text_ = new QLabel(text, this);
+    text_ = new QLabel(this);
     text_->setTextFormat(Qt::PlainText);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    row->addWidget(text_);
+    text_->setText(wrapped(text, text_->font(), std::max(textWidth, 1)));
+    const int tallest = room.height() - FrameHeight - margins.top() - margins.bottom() - 8 - 2 * layout->spacing()
+        - buttons->sizeHint().height();
+    if (text_->sizeHint().height() <= tallest) {
+        row->addWidget(text_);
+    } else {
+        auto* scroll = new QScrollArea(this);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scroll->setWidget(text_);
+        scroll->setFixedSize(
+            text_->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width(), std::max(tallest, 1));
+        row->addWidget(scroll);
+    }
     row->addStretch(1);
     layout->addLayout(row);
     layout->addSpacing(8);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->setCenterButtons(true);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
 
     if (QGuiApplication::platformName() == QStringLiteral("xcb"))

@@ -1,7 +1,8 @@
 // The game's message and error boxes: modal to the game window, above it and
 // centred on it, wide enough for their whole title, the text block in the
-// middle, and the window that has the keyboard while they are open, so that
-// Enter and Esc reach them. Platform side only.
+// middle, within the work area of their screen however long their text, and
+// the window that has the keyboard while they are open, so that Enter and Esc
+// reach them. Platform side only.
 #pragma once
 
 #include <QDialog>
@@ -17,6 +18,7 @@ public:
     // is then centred on the screen).
     MessageBoxDialog(QWidget* owner, bool error, const QString& title, const QString& text);
     ~MessageBoxDialog() override;
+    // The text as shown: lines too long for the box broken into lines.
     QLabel* textLabel() const { return text_; }
 
     // The narrowest a box may be so that the window manager shows its whole title.

@@ -14,6 +14,9 @@
 #   zoom-2          --zoom=2 on a 2560 x 1600 screen: the menu picture at twice its
 #                   size at the zoomed field corner, a click on the zoomed "Start"
 #                   starts the game
+#   long-error      a custom picture path of 2,000 characters loaded: the error box
+#                   naming it lies on the 1280 x 1024 screen, frame and title bar
+#                   included, and goes with Enter
 #   box-while-shooting  a story game, the player shooting volley after volley at
 #                   the field: the level-2 story box that opens meanwhile is the
 #                   active window after the volleys and goes with Enter
@@ -132,6 +135,31 @@ scale-2 | zoom-2)
     xdotool key Return
     wait_for 150 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start"
     echo "PASS: at $case the menu picture lies at the scaled field corner and the scaled Start works"
+    ;;
+long-error)
+    scale=1
+    long="./img/$(printf 'dlouha-cesta/%.0s' $(seq 150))vodnak.jpg"
+    printf '[CestyKObrazkum]\r\nVodnak=%s\r\n' "$long" >"$XDG_CONFIG_HOME/vodnak2/Default.vd2"
+    start_x 1280x1024
+    start_wm
+    start_game "$program"
+    wait_game_window
+    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 12'" || fail "the window did not open maximised"
+    sleep 0.5
+    click_field 213 332 # "Vlastní Hra"
+    sleep 0.3
+    click_field 333 228 # "Nahrát"
+    wait_box
+    sleep 0.3
+    client_geometry "$box"
+    set -- $(xprop -id "$box" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    [ "$#" -eq 4 ] || fail "the window manager tells no frame for the box"
+    left=$((X - $1)) right=$((X + W + $2)) top=$((Y - $3)) bottom=$((Y + H + $4))
+    [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 1280 ] && [ "$bottom" -le 1024 ] \
+        || fail "the box with its frame spans $left..$right across and $top..$bottom down"
+    xdotool key Return
+    wait_for 50 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the box"
+    echo "PASS: the error box naming a 2,000-character path lies on the screen ($left..$right, $top..$bottom)"
     ;;
 box-while-shooting)
     scale=1

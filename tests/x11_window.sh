@@ -220,7 +220,7 @@ quit-at-once)
     settings="$XDG_CONFIG_HOME/vodnak2/Default.vd2"
     [ -e "$settings" ] && fail "a settings file before the first save"
     started=$(date +%s%N)
-    xdotool click 1
+    xdotool mousedown 1 mouseup 1 # ("click" waits a tenth of a second of its own)
     wait "$game"
     status=$?
     ended=$(date +%s%N)

@@ -193,10 +193,12 @@ box-while-shooting)
         [ -n "$shown" ] && break
     done
     [ -n "$shown" ] || fail "no story box within a minute ($(xdotool getwindowname "$window"))"
+    box_is_active="[ \$((\$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //'))) -eq $shown ]"
+    wait_for 10 sh -c "$box_is_active" \
+        || fail "the box is not the active window after the volley it opened in ($(xprop -root _NET_ACTIVE_WINDOW))"
     xdotool $volley # the player goes on shooting a moment longer
-    sleep 0.3
-    active=$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')
-    [ "$((active))" -eq "$shown" ] || fail "the box is not the active window ($active is, the box is $(printf '0x%x' "$shown"))"
+    wait_for 10 sh -c "$box_is_active" \
+        || fail "the box is not the active window after one more volley ($(xprop -root _NET_ACTIVE_WINDOW))"
     xdotool key Return
     wait_for 50 sh -c "! xwininfo -id $shown | grep -q IsViewable" || fail "Enter did not close the box"
     wait_for 50 sh -c "xdotool getwindowname $window | grep -q 'Level: 2'" \

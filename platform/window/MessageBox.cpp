@@ -17,10 +17,12 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -68,16 +70,27 @@ QString wrapped(const QString& text, const QFont& font, int width)
 
 } // namespace
 
-// On X11 a click into the game window while a box is open gives the game
-// window the keyboard: Qt asks the window manager for it on every click into a
-// window that is not active, and then asks for the box again when the game
-// window gets it. But both requests carry the time of the last event Qt has
-// seen, and the X server ignores a focus change older than the last one: while
-// the player goes on clicking (a box that opens during a volley of shots), the
-// one that comes through last can be the game window's, and the keys then go
-// to a window that ignores them. So the box takes the keyboard back itself,
-// stamped with the server's present time, whenever a window of the program
-// that it blocks gets it.
+// On X11 a box that opens while the player is busy clicking into the game
+// window must still get the keyboard, and keep it.
+//
+// Qt asks the window manager for the keyboard on every click into a window of
+// the program that does not have it, also into a window that a box blocks,
+// and then passes it on to the box when that window gets it. Each of these
+// requests carries the time of the last event Qt has seen, and the X server
+// ignores a focus change older than the one before it: during a volley of
+// clicks the game window and the box take the keyboard from each other for as
+// long as the queued requests last (seconds on a busy machine), and the last
+// one to come through can be the game window's. The keys then go to a window
+// that ignores them. So while a box is open, a mouse button pressed in a
+// window it blocks does not reach Qt (the window takes no clicks anyway; the
+// window manager still raises and focuses as it does, which brings the box).
+//
+// And the window manager may leave a new box without the keyboard, with the
+// window the player was just clicking (the box's start time lies before those
+// clicks). So when the box is on the screen, and again whenever a window of
+// the program that it blocks gets the keyboard, the box takes it itself,
+// stamped with the server's present time. A window of another program keeps
+// it.
 class KeyboardKeeper : public QAbstractNativeEventFilter {
 public:
     explicit KeyboardKeeper(MessageBoxDialog* box) : box_(box) { qApp->installNativeEventFilter(this); }
@@ -87,34 +100,76 @@ public:
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t")
+        if (type != "xcb_generic_event_t" || QApplication::activeModalWidget() != box_)
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_FOCUS_IN)
+        switch (event->response_type & 0x7f) {
+        case XCB_BUTTON_PRESS:
+        case XCB_BUTTON_RELEASE: return isBlocked(static_cast<const xcb_button_press_event_t*>(message)->event);
+        case XCB_EXPOSE:
+            // The box is on the screen now, and can be given the keyboard.
+            if (!onScreen_ && static_cast<const xcb_expose_event_t*>(message)->window == box_->winId()) {
+                onScreen_ = true;
+                QTimer::singleShot(0, box_, [this] {
+                    if (isBlocked(keyboardWindow()))
+                        takeTheKeyboard();
+                });
+            }
             return false;
-        const auto* focusIn = static_cast<const xcb_focus_in_event_t*>(message);
-        // Focus that comes back after a keyboard grab (the window manager's
-        // Alt+Tab) or lands on the box itself needs nothing.
-        if (focusIn->mode != XCB_NOTIFY_MODE_NORMAL || focusIn->detail == XCB_NOTIFY_DETAIL_POINTER
-            || focusIn->event == box_->winId())
+        case XCB_FOCUS_IN: {
+            const auto* focusIn = static_cast<const xcb_focus_in_event_t*>(message);
+            // Focus that comes back after a keyboard grab (the window
+            // manager's Alt+Tab) needs nothing.
+            if (onScreen_ && focusIn->mode == XCB_NOTIFY_MODE_NORMAL && focusIn->detail != XCB_NOTIFY_DETAIL_POINTER
+                && isBlocked(focusIn->event))
+                QTimer::singleShot(0, box_, [this] { takeTheKeyboard(); });
             return false;
-        QTimer::singleShot(0, box_, [this] { takeTheKeyboard(); });
-        return false;
+        }
+        default: return false;
+        }
     }
 
 private:
     MessageBoxDialog* box_;
+    bool onScreen_ = false;
+
+    static xcb_connection_t* connection()
+    {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x11 ? x11->connection() : nullptr;
+    }
+
+    // Whether the X window is one of the program's own that the box blocks:
+    // any of its windows but the box and the box's menus.
+    bool isBlocked(xcb_window_t id) const
+    {
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->handle() && window->winId() == id)
+                return window != box_->windowHandle() && window->type() != Qt::Popup && window->type() != Qt::ToolTip;
+        return false;
+    }
+
+    // The window that has the keyboard now.
+    static xcb_window_t keyboardWindow()
+    {
+        xcb_connection_t* c = connection();
+        if (!c)
+            return XCB_NONE;
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        if (!reply)
+            return XCB_NONE;
+        const xcb_window_t focus = reply->focus;
+        std::free(reply);
+        return focus;
+    }
 
     void takeTheKeyboard()
     {
-        if (!box_->isVisible() || QApplication::activeModalWidget() != box_)
+        xcb_connection_t* c = connection();
+        if (!c || !box_->isVisible() || QApplication::activeModalWidget() != box_)
             return;
-        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11 || !x11->connection())
-            return;
-        xcb_set_input_focus(
-            x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(box_->winId()), XCB_CURRENT_TIME);
-        xcb_flush(x11->connection());
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(box_->winId()), XCB_CURRENT_TIME);
+        xcb_flush(c);
     }
 };
 

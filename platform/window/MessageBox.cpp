@@ -22,7 +22,9 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -82,8 +84,10 @@ QString wrapped(const QString& text, const QFont& font, int width)
 // long as the queued requests last (seconds on a busy machine), and the last
 // one to come through can be the game window's. The keys then go to a window
 // that ignores them. So while a box is open, a mouse button pressed in a
-// window it blocks does not reach Qt (the window takes no clicks anyway; the
-// window manager still raises and focuses as it does, which brings the box).
+// window it blocks does not reach Qt, neither as a core X event nor as one of
+// the X Input extension, through which Qt reads the mouse (the window takes
+// no clicks anyway; the window manager still raises and focuses as it does,
+// which brings the box).
 //
 // And the window manager may leave a new box without the keyboard, with the
 // window the player was just clicking (the box's start time lies before those
@@ -93,7 +97,18 @@ QString wrapped(const QString& text, const QFont& font, int width)
 // it.
 class KeyboardKeeper : public QAbstractNativeEventFilter {
 public:
-    explicit KeyboardKeeper(MessageBoxDialog* box) : box_(box) { qApp->installNativeEventFilter(this); }
+    explicit KeyboardKeeper(MessageBoxDialog* box) : box_(box)
+    {
+        if (xcb_connection_t* c = connection()) {
+            const char name[] = "XInputExtension";
+            xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
+                c, xcb_query_extension(c, sizeof name - 1, name), nullptr);
+            if (reply && reply->present)
+                inputExtension_ = reply->major_opcode;
+            std::free(reply);
+        }
+        qApp->installNativeEventFilter(this);
+    }
     ~KeyboardKeeper() override { qApp->removeNativeEventFilter(this); }
     KeyboardKeeper(const KeyboardKeeper&) = delete;
     KeyboardKeeper& operator=(const KeyboardKeeper&) = delete;
@@ -106,6 +121,17 @@ public:
         switch (event->response_type & 0x7f) {
         case XCB_BUTTON_PRESS:
         case XCB_BUTTON_RELEASE: return isBlocked(static_cast<const xcb_button_press_event_t*>(message)->event);
+        case XCB_GE_GENERIC: {
+            // Qt reads the mouse through the X Input extension. Its button
+            // events name their window 24 bytes in, as the core ones do 12.
+            const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
+            if (inputExtension_ == 0 || generic->extension != inputExtension_
+                || (generic->event_type != XiButtonPress && generic->event_type != XiButtonRelease))
+                return false;
+            xcb_window_t window = XCB_NONE;
+            std::memcpy(&window, static_cast<const char*>(message) + 24, sizeof window);
+            return isBlocked(window);
+        }
         case XCB_EXPOSE:
             // The box is on the screen now, and can be given the keyboard.
             if (!onScreen_ && static_cast<const xcb_expose_event_t*>(message)->window == box_->winId()) {
@@ -130,7 +156,10 @@ public:
     }
 
 private:
+    static constexpr uint16_t XiButtonPress = 4;
+    static constexpr uint16_t XiButtonRelease = 5;
     MessageBoxDialog* box_;
+    uint8_t inputExtension_ = 0; // the X Input extension's major opcode; 0 without it
     bool onScreen_ = false;
 
     static xcb_connection_t* connection()

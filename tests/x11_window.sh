@@ -17,9 +17,10 @@
 #   long-error      a custom picture path of 2,000 characters loaded: the error box
 #                   naming it lies on the 1280 x 1024 screen, frame and title bar
 #                   included, and goes with Enter
-#   box-while-shooting  a story game, the player shooting volley after volley at
-#                   the field: the level-2 story box that opens meanwhile is the
-#                   active window after the volleys and goes with Enter
+#   box-while-shooting  a story game under openbox as it comes (a click focuses),
+#                   the player shooting volley after volley at the field: the
+#                   level-2 story box that opens meanwhile is the active window
+#                   after the volleys and goes with Enter
 #   quit-at-once    "Konec" clicked as soon as the music plays on the sound server:
 #                   the settings are saved and the process has ended within 0.3 s
 . "$(dirname "$0")/support/desktop.sh"
@@ -165,7 +166,10 @@ box-while-shooting)
     scale=1
     printf '[RychlaHra]\r\nHodnota=0\r\n[Zvuk]\r\nHodnota=0\r\n' >"$XDG_CONFIG_HOME/vodnak2/Default.vd2"
     start_x 1024x768
-    start_wm
+    # Openbox as it comes, where a click focuses and raises the window clicked.
+    openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+    wm=$!
+    "$(dirname "$0")/../tools/wait-for-wm.sh" || fail "openbox did not start: it frames no window"
     start_game "$program"
     wait_game_window
     wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 10'" || fail "the window did not open maximised"

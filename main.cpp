@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     Application->AfterFirstPaint(StartSound);
     Application->CreateForm(Form1);
     Form1->UseZoom(line.zoom);
-    const int result = Application->Run();
-    StopSound();
-    return result;
+    // Ends the process as soon as the message loop is over: nothing is left
+    // to wait for.
+    Application->End(Application->Run());
 }

@@ -11,6 +11,8 @@
 #include "Unit1.h"
 #include "WindowSize.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const Section = "Zobrazeni";
@@ -58,11 +60,16 @@ String ZoomText(double factor)
 }
 
 // At program start, after the start-up pass: the command line's choice, else
-// the saved one.
+// the saved one. A saved zoom that the screen's work area no longer holds (one
+// chosen on a larger screen, or larger than this one) starts at the largest
+// step that fits; the file keeps the player's choice.
 void TForm1::UseZoom(const String& commandLineChoice)
 {
-    const String choice = commandLineChoice.empty() ? IniFile->ReadString(Section, Key, "1") : commandLineChoice;
-    SetZoom(ZoomFactor(choice));
+    if (!commandLineChoice.empty()) {
+        SetZoom(ZoomFactor(commandLineChoice));
+        return;
+    }
+    SetZoom(std::min(ZoomFactor(IniFile->ReadString(Section, Key, "1")), fittingZoom()));
 }
 
 // The player changed the zoom by key: remember it. A settings file that cannot

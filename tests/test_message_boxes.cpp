@@ -3,13 +3,18 @@
 
 // The real message and error boxes, not the test seam: they belong to the game
 // window (modal to it, centred on it, above it when it stays on top), they are
-// wide enough for their whole title, and their text block sits in the middle.
+// wide enough for their whole title, their text block sits in the middle, and
+// a long text is wrapped so that the box stays on a 1280 x 1024 screen.
 #include "Application.h"
 #include "MessageBox.h"
+#include "OffscreenScreen.h"
 #include "Peers.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +33,7 @@ struct SeenBox {
     QFont font;
     int leftMargin = 0;  // from the box's left edge to the text block
     int rightMargin = 0; // from the text block to the box's right edge
+    QRect okButton;      // on the screen
 };
 
 // Looks for the open box every few milliseconds; once it is there, notes what
@@ -52,6 +58,8 @@ void answerWhenOpen(SeenBox& seen)
         left = std::min(left, label->geometry().left()); // the error icon starts the block
     seen.leftMargin = left;
     seen.rightMargin = box->width() - 1 - box->textLabel()->geometry().right();
+    const QPushButton* ok = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    seen.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
     QTest::keyClick(box, Qt::Key_Return);
 }
 
@@ -130,6 +138,35 @@ private slots:
             qPrintable(QStringLiteral("left %1, right %2").arg(seen.leftMargin).arg(seen.rightMargin)));
     }
 
+    void aLongTextIsWrappedAndTheBoxStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString path = QStringLiteral("/home/hrac/") + QStringLiteral("dlouha-cesta/").repeated(384) + "v.jpg";
+        QTest::newRow("a 5,000-character path") << "Cannot open file " + path;
+        QTest::newRow("a long sentence") << QStringLiteral("Vodnak hodil pivo a Bumbal se smál. ").repeated(100);
+        QTest::newRow("taller than the screen") << path.repeated(12);
+    }
+
+    void aLongTextIsWrappedAndTheBoxStaysOnTheScreen()
+    {
+        QFETCH(QString, text);
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(work.size(), QSize(1280, 1024));
+        SeenBox seen;
+        answerNextBox(seen);
+        Application->ShowException(text.toStdString());
+        QVERIFY(seen.found);
+        QVERIFY2(work.contains(seen.frame),
+            qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                           .arg(seen.frame.width())
+                           .arg(seen.frame.height())
+                           .arg(seen.frame.x())
+                           .arg(seen.frame.y())));
+        QVERIFY(work.contains(seen.okButton));
+        QVERIFY(seen.text.count('\n') > 2);
+        QCOMPARE(QString(seen.text).remove('\n'), text + '.'); // every character is there
+    }
+
     void boxesKeepTheDesktopsSizeAtAnyZoom()
     {
         form->SetZoom(2);
@@ -155,5 +192,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(MessageBoxesTest)
+int main(int argc, char* argv[])
+{
+    if (!UseOffscreenScreen(1280, 1024))
+        return 1;
+    QApplication app(argc, argv);
+    MessageBoxesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_message_boxes.moc"

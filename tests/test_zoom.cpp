@@ -3,10 +3,12 @@
 
 // The zoom of the window: clicks land where the zoom puts the drinks, the field
 // and the menu controls sit at the zoomed places, the choice goes to and from
-// the settings file and the command line, and a zoom change during a game
-// leaves the game as it was.
+// the settings file and the command line, a saved zoom too large for the
+// screen starts at one that fits, and a zoom change during a game leaves the
+// game as it was. The screen is 1280 x 1024: zoom 1.5 fits it, 2 does not.
 #include "CommandLine.h"
 #include "GameDriving.h"
+#include "OffscreenScreen.h"
 #include "Peers.h"
 #include "Zoom.h"
 #include "WindowSize.h"
@@ -103,9 +105,10 @@ private slots:
     {
         const String rest = "[Zvuk]\r\nHodnota=0\r\n";
         {
-            GameFixture game(1024, 768, ini("[Zobrazeni]\r\nZvetseni=2\r\n[Zvuk]\r\nHodnota=0\r\n"));
+            GameFixture game(1024, 768, ini("[Zobrazeni]\r\nZvetseni=1.5\r\n[Zvuk]\r\nHodnota=0\r\n"));
             game.form().UseZoom("");
-            QCOMPARE(game.form().Zoom(), 2.0);
+            QCOMPARE(game.form().Zoom(), 1.5);
+            zoomKey(Qt::Key_Plus);
             zoomKey(Qt::Key_Plus);
             QCOMPARE(game.form().Zoom(), 3.0);
             QCOMPARE(game.settingsBytes(), "[Zobrazeni]\r\nZvetseni=3\r\n" + rest);
@@ -126,6 +129,40 @@ private slots:
             game.form().UseZoom("");
             QCOMPARE(game.form().Zoom(), 1.0);
         }
+    }
+
+    void aSavedZoomTooLargeForTheScreenStartsAtTheLargestThatFits_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<double>("started");
+        QTest::addColumn<double>("afterPlus");
+        QTest::newRow("3") << "3"
+                           << "" << 1.5 << 2.0;
+        QTest::newRow("2") << "2"
+                           << "" << 1.5 << 2.0;
+        QTest::newRow("1.5 fits") << "1.5"
+                                  << "" << 1.5 << 2.0;
+        QTest::newRow("1 fits") << "1"
+                                << "" << 1.0 << 1.5;
+        QTest::newRow("the command line's 2 is taken as asked") << "1"
+                                                                << "2" << 2.0 << 3.0;
+    }
+
+    void aSavedZoomTooLargeForTheScreenStartsAtTheLargestThatFits()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, commandLine);
+        QFETCH(double, started);
+        QFETCH(double, afterPlus);
+        QCOMPARE(QSize(Screen->WorkAreaWidth(), Screen->WorkAreaHeight()), QSize(1280, 1024));
+        const String file = "[Zobrazeni]\r\nZvetseni=" + saved.toStdString() + "\r\n";
+        GameFixture game(1024, 768, file);
+        game.form().UseZoom(commandLine.toStdString());
+        QCOMPARE(game.form().Zoom(), started);
+        QCOMPARE(game.settingsBytes(), file); // the player's choice stays
+        zoomKey(Qt::Key_Plus);                // and the keys go on from where it started
+        QCOMPARE(game.form().Zoom(), afterPlus);
     }
 
     void fitTakesTheLargestZoomWhoseMinimumSizeFitsTheScreen()
@@ -179,9 +216,9 @@ private slots:
         zoomKey(Qt::Key_Plus);
         QCOMPARE(f.Zoom(), 1.5);
         // As in a maximised window: the same screen pixels, a smaller field of view.
-        WidgetOf(&f)->resize(1024, 768);
+        WidgetOf(&f)->resize(1200, 900);
         QApplication::processEvents();
-        QCOMPARE(FieldV(), 1024 * 2 / 3 / 2 - 340);
+        QCOMPARE(FieldV(), 1200 * 2 / 3 / 2 - 340);
         QCOMPARE(f.Pito1->Left() - FieldV(), 200);
         QCOMPARE(f.Pito1->Top() - FieldT(), 150);
         QCOMPARE(f.Tuplak->Left() - FieldV(), 280);
@@ -240,5 +277,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(ZoomTest)
+int main(int argc, char* argv[])
+{
+    if (!UseOffscreenScreen(1280, 1024))
+        return 1;
+    QApplication app(argc, argv);
+    ZoomTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_zoom.moc"

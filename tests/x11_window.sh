@@ -17,6 +17,15 @@
 #   zoom-2          --zoom=2 on a 2560 x 1600 screen: the menu picture at twice its
 #                   size at the zoomed field corner, a click on the zoomed "Start"
 #                   starts the game
+#   long-error      a custom picture path of 2,000 characters loaded: the error box
+#                   naming it lies on the 1280 x 1024 screen, frame and title bar
+#                   included, and goes with Enter
+#   box-while-shooting  a story game under openbox as it comes (a click focuses),
+#                   the player shooting volley after volley at the field: the
+#                   level-2 story box that opens meanwhile is the active window
+#                   after the volleys and goes with Enter
+#   quit-at-once    "Konec" clicked as soon as the music plays on the sound server:
+#                   the settings are saved and the process has ended within 0.3 s
 . "$(dirname "$0")/../tools/desktop.sh"
 program=$1
 case=$2
@@ -132,6 +141,106 @@ scale-2 | zoom-2)
     xdotool key Return
     wait_for 150 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start"
     echo "PASS: at $case the menu picture lies at the scaled field corner and the scaled Start works"
+    ;;
+long-error)
+    scale=1
+    long="./img/$(printf 'dlouha-cesta/%.0s' $(seq 150))vodnak.jpg"
+    printf '[CestyKObrazkum]\r\nVodnak=%s\r\n' "$long" >"$XDG_CONFIG_HOME/vodnak2/Default.vd2"
+    start_x 1280x1024
+    start_wm
+    start_game "$program"
+    wait_game_window
+    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 12'" || fail "the window did not open maximised"
+    sleep 0.5
+    click_field 213 332 # "Vlastní Hra"
+    sleep 0.3
+    click_field 333 228 # "Nahrát"
+    wait_box
+    sleep 0.3
+    client_geometry "$box"
+    set -- $(xprop -id "$box" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    [ "$#" -eq 4 ] || fail "the window manager tells no frame for the box"
+    left=$((X - $1)) right=$((X + W + $2)) top=$((Y - $3)) bottom=$((Y + H + $4))
+    [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 1280 ] && [ "$bottom" -le 1024 ] \
+        || fail "the box with its frame spans $left..$right across and $top..$bottom down"
+    xdotool key Return
+    wait_for 50 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the box"
+    echo "PASS: the error box naming a 2,000-character path lies on the screen ($left..$right, $top..$bottom)"
+    ;;
+box-while-shooting)
+    scale=1
+    printf '[RychlaHra]\r\nHodnota=0\r\n[Zvuk]\r\nHodnota=0\r\n' >"$XDG_CONFIG_HOME/vodnak2/Default.vd2"
+    start_x 1024x768
+    # Openbox as it comes, where a click focuses and raises the window clicked.
+    openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+    wm=$!
+    "$(dirname "$0")/../tools/wait-for-wm.sh" || fail "openbox did not start: it frames no window"
+    start_game "$program"
+    wait_game_window
+    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 10'" || fail "the window did not open maximised"
+    sleep 0.5
+    click_field 213 300 # "Start"
+    wait_box
+    xdotool key Return # the level-1 story
+    wait_for 50 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the level-1 story"
+    # A volley: the gun swept down the column where drinks arrive and the one
+    # where they leave Vodnak, a click every 20 pixels.
+    client_geometry "$window"
+    field_corner
+    volley=""
+    for y in $(seq 12 20 412); do
+        volley="$volley mousemove $((X + V + 572)) $((Y + T + y)) mousedown 1 mouseup 1"
+        volley="$volley mousemove $((X + V + 103)) $((Y + T + y)) mousedown 1 mouseup 1"
+    done
+    shown=""
+    deadline=$(($(date +%s) + 60))
+    while [ "$(date +%s)" -lt "$deadline" ]; do
+        xdotool $volley
+        for w in $(titled_windows); do
+            [ "$w" != "$window" ] && xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && shown=$w
+        done
+        [ -n "$shown" ] && break
+    done
+    [ -n "$shown" ] || fail "no story box within a minute ($(xdotool getwindowname "$window"))"
+    box_is_active="[ \$((\$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //'))) -eq $shown ]"
+    wait_for 10 sh -c "$box_is_active" \
+        || fail "the box is not the active window after the volley it opened in ($(xprop -root _NET_ACTIVE_WINDOW))"
+    xdotool $volley # the player goes on shooting a moment longer
+    wait_for 10 sh -c "$box_is_active" \
+        || fail "the box is not the active window after one more volley ($(xprop -root _NET_ACTIVE_WINDOW))"
+    xdotool key Return
+    wait_for 50 sh -c "! xwininfo -id $shown | grep -q IsViewable" || fail "Enter did not close the box"
+    wait_for 50 sh -c "xdotool getwindowname $window | grep -q 'Level: 2'" \
+        || fail "not in level 2 after the story: $(xdotool getwindowname "$window")"
+    echo "PASS: the story box that opened during the volleys is the active window after them and goes with Enter"
+    ;;
+quit-at-once)
+    scale=1
+    start_x 1280x1024
+    start_wm
+    start_sound
+    start_game "$program"
+    wait_game_window
+    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 12'" || fail "the window did not open maximised"
+    # Right after the music has begun is when closing the sound device took longest.
+    wait_for 100 sh -c "pactl list short sink-inputs | grep -q ." || fail "no music on the sound server"
+    client_geometry "$window"
+    field_corner
+    xdotool mousemove $((X + V + 446)) $((Y + T + 362)) # "Konec"
+    sleep 0.2
+    settings="$XDG_CONFIG_HOME/vodnak2/Default.vd2"
+    [ -e "$settings" ] && fail "a settings file before the first save"
+    started=$(date +%s%N)
+    xdotool mousedown 1 mouseup 1 # ("click" waits a tenth of a second of its own)
+    wait "$game"
+    status=$?
+    ended=$(date +%s%N)
+    game=""
+    ms=$(((ended - started) / 1000000))
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+    grep -q '^\[Zvuk\]' "$settings" || fail "Konec did not save the settings"
+    [ "$ms" -lt 300 ] || fail "the process ended $ms ms after the click on Konec"
+    echo "PASS: Konec saved the settings and the process ended $ms ms after the click"
     ;;
 *)
     fail "unknown case $case"

@@ -77,11 +77,16 @@ wait_box() {
     for _ in $(seq 100); do [ -n "$(box)" ] && return 0; sleep 0.1; done
     fail "no box came: $1"
 }
+# The box has the keyboard as it shows, also one that opened during a volley
+# of shots (the win message): Enter goes to it as a player presses it.
+active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/.*# //'; }
 close_box() {
     local b
     b=$(box)
     [ -n "$b" ] || fail "no box to close"
-    xdotool windowactivate --sync "$b" key Return 2>/dev/null || xdotool key Return
+    for _ in $(seq 20); do [ "$(($(active_window)))" -eq "$b" ] && break; sleep 0.1; done
+    [ "$(($(active_window)))" -eq "$b" ] || fail "the box is not the active window ($(active_window) is)"
+    xdotool key Return
     for _ in $(seq 50); do [ -z "$(box)" ] && return 0; sleep 0.1; done
     fail "the box did not close"
 }

@@ -32,6 +32,15 @@ public:
     // Ends the message loop without calling any handler of the window.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // Ends the process with the exit code, at once, once the message loop is
+    // over. What the game keeps is on the disk already (every save of the
+    // settings file is synced before it returns); the window, the sound
+    // server's stream and the sound device go with the process. Taking the
+    // sound device down piece by piece would keep the process waiting for
+    // SDL's sound thread, which notices only when the sound server next asks
+    // for sound (up to a second after the music started), and then for the
+    // sound it holds to play out.
+    [[noreturn]] void End(int exitCode);
     TForm* MainForm() const { return mainForm_; }
     // Runs action once, when the main window has shown and settled: a tenth
     // of a second after its last paint (the window manager's maximising

@@ -37,7 +37,7 @@ void InstallSoundBackend(SoundBackend* backend);
 // The program holds the sound back with HoldSound before it builds its
 // window, and opens the device with StartSound once the window shows, so that
 // loading the sound libraries and reaching the sound server never hold the
-// window up; it closes the device with StopSound once the event loop has ended.
+// window up. At its end the device goes with the process (Application->End).
 // Tests that play through SDL call StartSound (or just play: without it the
 // first request begins the opening).
 //

@@ -200,8 +200,9 @@ struct DeviceFormat {
 
 class SdlBackend : public SoundBackend {
 public:
-    // The program closes the device with StopSound; this only keeps a helper
-    // thread still running at exit from ending the process badly.
+    // Tests close the device with StopSound, and the program ends its process
+    // without closing it (Application->End); this only keeps a helper thread
+    // still running at exit from ending the process badly.
     ~SdlBackend() override { stop(); }
 
     bool request(const String& name, unsigned flags) override

@@ -17,7 +17,11 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -109,6 +113,14 @@ void TApplication::Terminate()
 {
     terminated_ = true;
     QCoreApplication::quit();
+}
+
+void TApplication::End(int exitCode)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    ::_exit(exitCode);
 }
 
 void PlatformSide::formPainted(TForm* form)

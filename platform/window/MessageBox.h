@@ -3,18 +3,25 @@
 
 // The game's message and error boxes: modal to the game window, above it and
 // centred on it, wide enough for their whole title, the text block in the
-// middle. Platform side only.
+// middle, within the work area of their screen however long their text, and
+// the window that has the keyboard while they are open, so that Enter and Esc
+// reach them. Platform side only.
 #pragma once
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
+class KeyboardKeeper;
 
 class MessageBoxDialog : public QDialog {
 public:
     // owner: the game window (nullptr while it is not on the screen: the box
     // is then centred on the screen).
     MessageBoxDialog(QWidget* owner, bool error, const QString& title, const QString& text);
+    ~MessageBoxDialog() override;
+    // The text as shown: lines too long for the box broken into lines.
     QLabel* textLabel() const { return text_; }
 
     // The narrowest a box may be so that the window manager shows its whole title.
@@ -22,6 +29,7 @@ public:
 
 private:
     QLabel* text_;
+    std::unique_ptr<KeyboardKeeper> keeper_;
 };
 
 // Shows a box and returns when the player has answered it.

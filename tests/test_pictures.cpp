@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,24 @@ QString jpegError(int code)
 }
 
 // What a load gave: the picture's size, or the error's text.
+// A GIF sprite as it shows: its frame on a transparent screen.
+QImage shown(const GifSprite& sprite)
+{
+    QImage screen(sprite.screen, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::transparent);
+    QPainter(&screen).drawImage(sprite.at, sprite.frame);
+    return screen;
+}
+
+GifLoad loadGif(const QString& path, QImage& image)
+{
+    GifSprite sprite;
+    const GifLoad load = LoadGifFirstFrame(path.toStdString(), sprite);
+    if (load == GifLoad::Loaded)
+        image = shown(sprite);
+    return load;
+}
+
 QString outcome(const std::function<QImage()>& load)
 {
     try {
@@ -450,7 +469,7 @@ private slots:
             writeGif(2, 2, {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)},
                 {QByteArray("\0\1\2\3", 4)}, 0));
         QImage image;
-        QCOMPARE(LoadGifFirstFrame(path.toStdString(), image), GifLoad::Loaded);
+        QCOMPARE(loadGif(path, image), GifLoad::Loaded);
         QCOMPARE(image.size(), QSize(2, 2));
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QCOMPARE(image.pixel(1, 0), qRgb(255, 0, 0));
@@ -464,7 +483,7 @@ private slots:
             writeGif(2, 1, {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)},
                 {QByteArray("\1\1", 2), QByteArray("\2\2", 2)}));
         QImage image;
-        QCOMPARE(LoadGifFirstFrame(path.toStdString(), image), GifLoad::Loaded);
+        QCOMPARE(loadGif(path, image), GifLoad::Loaded);
         QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
         QCOMPARE(image.pixel(1, 0), qRgb(255, 0, 0));
     }
@@ -474,7 +493,7 @@ private slots:
         const QString path = put("vlastni/pito.jpg",
             writeGif(2, 1, {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)}, {QByteArray("\2\2", 2)}));
         QImage image;
-        QCOMPARE(LoadGifFirstFrame(path.toStdString(), image), GifLoad::Loaded);
+        QCOMPARE(loadGif(path, image), GifLoad::Loaded);
         QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 255));
     }
 
@@ -500,11 +519,13 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(GifLoad, result);
         const QString path = result == GifLoad::Missing ? folder_.filePath(name) : put(name, bytes);
-        QImage image(3, 3, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        QCOMPARE(LoadGifFirstFrame(path.toStdString(), image), result);
-        QCOMPARE(image.size(), QSize(3, 3));
-        QCOMPARE(image.pixel(1, 1), qRgb(0, 255, 0));
+        GifSprite sprite{QImage(3, 3, QImage::Format_RGB32), QPoint(1, 2), QSize(4, 5)};
+        sprite.frame.fill(Qt::green);
+        QCOMPARE(LoadGifFirstFrame(path.toStdString(), sprite), result);
+        QCOMPARE(sprite.frame.size(), QSize(3, 3));
+        QCOMPARE(sprite.frame.pixel(1, 1), qRgb(0, 255, 0));
+        QCOMPARE(sprite.at, QPoint(1, 2));
+        QCOMPARE(sprite.screen, QSize(4, 5));
     }
 
     // Each file of the corpus through the loader of its kind: a picture or a
@@ -589,10 +610,13 @@ private slots:
         QString result;
         QImage image;
         if (path.endsWith(".gif")) {
-            const GifLoad load = LoadGifFirstFrame(path.toStdString(), image);
+            GifSprite sprite;
+            const GifLoad load = LoadGifFirstFrame(path.toStdString(), sprite);
             QVERIFY(load != GifLoad::Missing);
-            result = load == GifLoad::Loaded ? QString("Loaded %1x%2").arg(image.width()).arg(image.height())
-                                             : QString("Undecodable");
+            result = load == GifLoad::Loaded
+                ? QString("Loaded %1x%2").arg(sprite.screen.width()).arg(sprite.screen.height())
+                : QString("Undecodable");
+            image = sprite.frame; // the pixels kept
         } else {
             try {
                 image = LoadPicture(path.toStdString());

@@ -214,14 +214,20 @@ public:
     // A region of rectangles in the metafile's device units; none with RGN_COPY ends clipping.
     void selectClipRegion(const std::vector<QRectF>& deviceRects, int mode);
 
+    // Counts a bitmap decoded from the file (for drawing or as a brush) in the
+    // work the picture takes; raises "Metafile is not valid" past the most a
+    // picture may take.
+    void decoded(const QImage& bitmap);
+
 private:
     QTransform pageTransform() const;
     QTransform toImage() const;
     QRegion clipRegion() const; // image pixels
     // The image's pixels that an area of image coordinates touches.
     QRect pixelsOf(const QRectF& area) const;
-    // Counts the work of a drawing; false once the picture has drawn too much.
-    bool afford(double pixels);
+    // Counts the work of a drawing or a clipping step; raises "Metafile is not
+    // valid" once the picture has taken too much.
+    void spend(double pixels);
     double areaOf(const QRectF& area) const;
     double fillCost(const QPainterPath& path, const QTransform& t) const;
     double strokeCost(const QPainterPath& path, const QTransform& t, double width) const;
@@ -247,7 +253,7 @@ private:
     QPointF pixelsPerMm_;
     DcState dc_;
     std::vector<DcState> saved_;
-    double spent_ = 0; // pixels drawn, as afford() counts them
+    double spent_ = 0; // work done, as spend() counts it
     bool pathOpen_ = false;
     QPainterPath path_; // logical units
 };

@@ -152,6 +152,7 @@ void WmfPlayer::blit(const RecordReader& r, uint16_t function)
         dibAt = 22;
     }
     const DibImage dib = DecodePackedDib(r.bytes(dibAt, r.size() - dibAt), r.size() - dibAt);
+    canvas_.decoded(dib.image);
     if (dib.image.isNull())
         return;
     if (dib.bottomUp)
@@ -281,8 +282,10 @@ void WmfPlayer::play(uint16_t function, const RecordReader& r)
         GdiObject brush;
         brush.kind = GdiObject::Brush;
         brush.brush.style = Gdi::BS_DIBPATTERNPT;
-        if (r.u16(6) != Gdi::BS_PATTERN)
+        if (r.u16(6) != Gdi::BS_PATTERN) {
             brush.brush.pattern = DecodePackedDib(r.bytes(10, r.size() - 10), r.size() - 10).image;
+            canvas_.decoded(brush.brush.pattern);
+        }
         create(brush);
         break;
     }
@@ -325,6 +328,7 @@ void WmfPlayer::play(uint16_t function, const RecordReader& r)
         QRectF source(pointAt(r, 16), QSizeF(r.i16(14), r.i16(12)));
         const QRectF destination(pointAt(r, 24), QSizeF(r.i16(22), r.i16(20)));
         const DibImage dib = DecodePackedDib(r.bytes(28, r.size() - 28), r.size() - 28);
+        canvas_.decoded(dib.image);
         if (dib.image.isNull())
             break;
         if (dib.bottomUp)
@@ -336,6 +340,7 @@ void WmfPlayer::play(uint16_t function, const RecordReader& r)
         QRectF source(pointAt(r, 14), QSizeF(r.i16(18), r.i16(16)));
         const QRectF destination(pointAt(r, 22), source.size());
         const DibImage dib = DecodePackedDib(r.bytes(24, r.size() - 24), r.size() - 24);
+        canvas_.decoded(dib.image);
         if (dib.image.isNull())
             break;
         if (dib.bottomUp)

@@ -477,6 +477,92 @@ private slots:
         QCOMPARE(image.pixel(1, 1), qRgb(0, 0, 255));
     }
 
+    // A frame smaller than its screen: the sprite keeps the frame's pixels and
+    // where they lie, as Qt's reader places them (a frame that does not fit is
+    // moved onto the screen, or cut where it is larger; a side of 0 is the
+    // frame's far edge), and the rest of the screen is transparent.
+    void aGifFrameSmallerThanItsScreenKeepsOnlyItsOwnPixels_data()
+    {
+        QTest::addColumn<QSize>("declaredScreen");
+        QTest::addColumn<QPoint>("declaredAt");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("width"); // of the frame kept; its height is 1
+        QTest::newRow("inside the screen") << QSize(5, 4) << QPoint(1, 2) << QSize(5, 4) << QPoint(1, 2) << 2;
+        QTest::newRow("past the right edge") << QSize(3, 3) << QPoint(2, 0) << QSize(3, 3) << QPoint(1, 0) << 2;
+        QTest::newRow("wider than the screen") << QSize(1, 2) << QPoint(0, 1) << QSize(1, 2) << QPoint(0, 1) << 1;
+        QTest::newRow("screen 0 wide") << QSize(0, 1) << QPoint(3, 0) << QSize(5, 1) << QPoint(3, 0) << 2;
+    }
+
+    void aGifFrameSmallerThanItsScreenKeepsOnlyItsOwnPixels()
+    {
+        QFETCH(QSize, declaredScreen);
+        QFETCH(QPoint, declaredAt);
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, at);
+        QFETCH(int, width);
+        QByteArray gif = writeGif(
+            2, 1, {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)}, {QByteArray("\1\2", 2)});
+        const qsizetype descriptor = 13 + 4 * 3;
+        QCOMPARE(gif[descriptor], '\x2C');
+        gif[6] = static_cast<char>(declaredScreen.width());
+        gif[8] = static_cast<char>(declaredScreen.height());
+        gif[descriptor + 1] = static_cast<char>(declaredAt.x());
+        gif[descriptor + 3] = static_cast<char>(declaredAt.y());
+        GifSprite sprite;
+        QCOMPARE(LoadGifFirstFrame(put("posunuty.gif", gif).toStdString(), sprite), GifLoad::Loaded);
+        QCOMPARE(sprite.screen, screen);
+        QCOMPARE(sprite.at, at);
+        QCOMPARE(sprite.frame.size(), QSize(width, 1));
+        QCOMPARE(sprite.frame.pixel(0, 0), qRgb(255, 0, 0));
+        const QImage image = shown(sprite);
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) != 0;
+        QCOMPARE(opaque, width);
+        QCOMPARE(image.pixel(at), qRgb(255, 0, 0));
+    }
+
+    // The game's own sprites, whose frames fill their screens, show exactly
+    // what Qt's reader makes of the whole file.
+    void theGamesOwnSpritesShowWhatTheWholeFileHolds_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("drink") << "img/Pito.gif";
+        QTest::newRow("mug") << "img/Tuplak.gif";
+    }
+
+    void theGamesOwnSpritesShowWhatTheWholeFileHolds()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage whole = ReadWithQt(file.readAll(), "gif");
+        QVERIFY(!whole.isNull());
+        GifSprite sprite;
+        QCOMPARE(LoadGifFirstFrame(path.toStdString(), sprite), GifLoad::Loaded);
+        QCOMPARE(sprite.at, QPoint(0, 0));
+        QCOMPARE(sprite.screen, whole.size());
+        QCOMPARE(sprite.frame, whole);
+    }
+
+    // Sprites loaded from the same bytes share one decoded frame, whatever the
+    // path; a file changed between two loads is read and decoded again.
+    void spritesOfTheSameBytesShareOneDecodedFrame()
+    {
+        const QByteArray red = writeGif(1, 1, {qRgb(0, 0, 0), qRgb(255, 0, 0), 0, 0}, {QByteArray("\1", 1)});
+        const QByteArray blue = writeGif(1, 1, {qRgb(0, 0, 0), qRgb(0, 0, 255), 0, 0}, {QByteArray("\1", 1)});
+        GifSprite first, second, other;
+        QCOMPARE(LoadGifFirstFrame(put("a.gif", red).toStdString(), first), GifLoad::Loaded);
+        QCOMPARE(LoadGifFirstFrame(put("jinde/b.gif", red).toStdString(), second), GifLoad::Loaded);
+        QCOMPARE(second.frame.cacheKey(), first.frame.cacheKey());
+        QCOMPARE(LoadGifFirstFrame(put("a.gif", blue).toStdString(), other), GifLoad::Loaded);
+        QVERIFY(other.frame.cacheKey() != first.frame.cacheKey());
+        QCOMPARE(other.frame.pixel(0, 0), qRgb(0, 0, 255));
+        QCOMPARE(first.frame.pixel(0, 0), qRgb(255, 0, 0));
+    }
+
     void aGifLoadsOnlyItsFirstFrame()
     {
         const QString path = put("frames.gif",

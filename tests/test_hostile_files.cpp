@@ -239,30 +239,62 @@ QByteArray hugeScreenGif()
 // A metafile of a 1000 x 1000 picture that cuts a grid of count 1 x 1 holes
 // out of its clipping region, then draws one rectangle over the whole picture.
 // Each hole makes the region larger, and each cut works through all of it.
-QByteArray clipSieveWmf(int count)
+// A WMF record: its size in words, its function, its parameters (in the
+// file's order), and bytes after them.
+void addWmfRecord(QByteArray& records, int function, const QList<int>& words, const QByteArray& tail = {})
 {
-    QByteArray records;
-    auto record = [&records](int function, const QList<int>& words) {
-        add32(records, 3 + static_cast<int>(words.size()));
-        add16(records, function);
-        for (int w : words)
-            add16(records, w);
-    };
-    record(0x020C, {1000, 1000}); // SETWINDOWEXT
-    for (int i = 0; i < count; ++i) {
-        const int x = 2 * (i % 500), y = 2 * (i / 500);
-        record(0x0415, {y + 1, x + 1, y, x}); // EXCLUDECLIPRECT: bottom, right, top, left
-    }
-    record(0x041B, {1000, 1000, 0, 0}); // RECTANGLE
-    record(0x0000, {});                 // EOF
+    add32(records, 3 + static_cast<int>(words.size()) + static_cast<int>(tail.size() / 2));
+    add16(records, function);
+    for (int w : words)
+        add16(records, w);
+    records += tail;
+}
+
+// A WMF of a 1000 x 1000 window holding the records.
+QByteArray wmfOf(const QByteArray& records)
+{
+    QByteArray body;
+    addWmfRecord(body, 0x020C, {1000, 1000}); // SETWINDOWEXT
+    body += records;
+    addWmfRecord(body, 0x0000, {}); // EOF
     QByteArray wmf;
     for (int v : {1, 9, 0x0300})
         add16(wmf, v);
-    add32(wmf, static_cast<int>((18 + records.size()) / 2));
+    add32(wmf, static_cast<int>((18 + body.size()) / 2));
     add16(wmf, 0);
     add32(wmf, 7);
     add16(wmf, 0);
-    return wmf + records;
+    return wmf + body;
+}
+
+QByteArray clipSieveWmf(int count)
+{
+    QByteArray records;
+    for (int i = 0; i < count; ++i) {
+        const int x = 2 * (i % 500), y = 2 * (i / 500);
+        addWmfRecord(records, 0x0415, {y + 1, x + 1, y, x}); // EXCLUDECLIPRECT: bottom, right, top, left
+    }
+    addWmfRecord(records, 0x041B, {1000, 1000, 0, 0}); // RECTANGLE
+    return wmfOf(records);
+}
+
+// Bitmaps that each declare 8192 x 8192 pixels of 24 bits and hold one:
+// decoded as declared, each takes 256 MB.
+QByteArray hugeBitmapsWmf()
+{
+    QByteArray dib;
+    for (int v : {40, 8192, 8192})
+        add32(dib, v);
+    add16(dib, 1);
+    add16(dib, 24);
+    dib += QByteArray(24, '\0');
+    dib += QByteArray("\x00\x00\xFF\x00", 4);
+    QByteArray records;
+    for (int i = 0; i < 3; ++i) {
+        // STRETCHDIB: copy, colours by value, source 0, 0, 1 x 1, onto 0, 0, 10 x 10
+        addWmfRecord(records, 0x0F43, {0x0020, 0x00CC, 0, 1, 1, 0, 0, 10, 10, 0, 0}, dib);
+    }
+    return wmfOf(records);
 }
 
 QByteArray clipSieveEmf(int count)
@@ -389,6 +421,8 @@ private slots:
             << "picture" << int(Bytes) << "sito.wmf" << clipSieveWmf(200000) << 0ull << "Metafile is not valid" << none;
         QTest::newRow("picture: EMF cutting 200,000 holes in its clipping")
             << "picture" << int(Bytes) << "sito.emf" << clipSieveEmf(200000) << 0ull << "Metafile is not valid" << none;
+        QTest::newRow("picture: WMF of bitmaps declaring 8192 x 8192 pixels in four bytes")
+            << "picture" << int(Bytes) << "bitmapy.wmf" << hugeBitmapsWmf() << 0ull << "Loaded 1000x1000" << none;
         QTest::newRow("picture: WMF cutting 2,000 holes in its clipping draws")
             << "picture" << int(Bytes) << "sitko.wmf" << clipSieveWmf(2000) << 0ull << "Loaded 1000x1000" << none;
         QTest::newRow("sound: FIFO") << "sound" << int(Fifo) << "fifo.wav" << none << 0ull << "silent" << none;

@@ -34,6 +34,8 @@ constexpr double EdgeStepCost = 16;
 constexpr double WideOutlineCost = 16;
 constexpr double BitmapPixelCost = 4;
 constexpr double CharacterCost = 4096;
+// What a text call costs besides its characters: finding and measuring its font.
+constexpr double TextCost = 65536;
 // What a drawing call costs besides its pixels (setting the painter up and
 // building the shape take some microseconds, as long as filling several
 // thousand pixels), and a bitmap decoded from the file besides its pixels.
@@ -42,6 +44,9 @@ constexpr double CallCost = 16384;
 // the region is combined with another, moved or handed to the painter.
 constexpr double ClipStepCost = 1024;
 constexpr double ClipRectCost = 64;
+// What a pixel of a bitmap decoded from the file costs: making the image,
+// reading it and converting it for drawing.
+constexpr double DibPixelCost = 16;
 // What an element of a clipping path costs, cut to the picture and made a region.
 constexpr double ClipPathElementCost = 4096;
 
@@ -232,9 +237,9 @@ double MetafileCanvas::strokeCost(const QPainterPath& path, const QTransform& t,
     return width > 1.5 ? cost * WideOutlineCost : cost;
 }
 
-void MetafileCanvas::decoded(const QImage& bitmap)
+DibWork MetafileCanvas::bitmapWork()
 {
-    spend(CallCost + BitmapPixelCost * double(bitmap.width()) * bitmap.height());
+    return [this](long long pixels) { spend(CallCost + DibPixelCost * double(pixels)); };
 }
 
 bool MetafileCanvas::prepare()
@@ -624,7 +629,7 @@ void MetafileCanvas::text(
     placement.translate(origin.x(), origin.y());
     placement.rotate(-gdi.escapement / 10.0);
     const QRectF cell(x, y - metrics.ascent(), width, metrics.ascent() + metrics.descent());
-    spend(areaOf(placement.mapRect(cell)) + CharacterCost * text.size());
+    spend(TextCost + areaOf(placement.mapRect(cell)) + CharacterCost * text.size());
     painter_.setTransform(placement);
     if (dc_.bkMode == Gdi::OPAQUE)
         painter_.fillRect(cell, dc_.bkColor);

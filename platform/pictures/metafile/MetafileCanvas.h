@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The GDI values that the records carry.
@@ -88,11 +89,15 @@ struct DibImage {
     QImage image;
     bool bottomUp = true;
 };
+// Told the pixels of a bitmap about to be decoded, to count them in the work
+// the picture takes (it raises past the most a picture may take).
+using DibWork = std::function<void(long long pixels)>;
 // A DIB whose header and colour table (info) and pixel rows (bits) may lie apart.
-// A null image when it cannot be decoded or declares a size we refuse.
-DibImage DecodeDib(const char* info, size_t infoSize, const char* bits, size_t bitsSize);
+// A null image when it cannot be decoded, declares a size we refuse, or holds
+// fewer plain rows than it declares.
+DibImage DecodeDib(const char* info, size_t infoSize, const char* bits, size_t bitsSize, const DibWork& work);
 // A packed DIB: header, colour table and rows in one piece.
-DibImage DecodePackedDib(const char* data, size_t size);
+DibImage DecodePackedDib(const char* data, size_t size, const DibWork& work);
 
 // The pixel size of a picture whose natural size is size, scaled down to fit
 // MaxPictureSide and MaxMetafilePixels; scale is set to the factor applied.
@@ -214,10 +219,9 @@ public:
     // A region of rectangles in the metafile's device units; none with RGN_COPY ends clipping.
     void selectClipRegion(const std::vector<QRectF>& deviceRects, int mode);
 
-    // Counts a bitmap decoded from the file (for drawing or as a brush) in the
-    // work the picture takes; raises "Metafile is not valid" past the most a
-    // picture may take.
-    void decoded(const QImage& bitmap);
+    // Counts the bitmaps decoded from the file (for drawing or as brushes) in
+    // the work the picture takes.
+    DibWork bitmapWork();
 
 private:
     QTransform pageTransform() const;

@@ -129,8 +129,10 @@ int runChild(int argc, char** argv)
 // More than any of these loads needs, well under what the faults took (a
 // decoded 1000 x 64016 GIF, /dev/zero read until memory runs out, a 8192 x
 // 8192 screen decoded for each of five drinks, a clipping region cut into
-// 200,000 holes). The sanitizers' own memory and time count too.
-constexpr long MemoryBoundKb = 300 * 1024;
+// 200,000 holes), and under what a 256 MB picture alone would take. The
+// sanitizers' own memory and time count too (the heaviest row takes about
+// 100 MB with them).
+constexpr long MemoryBoundKb = 200 * 1024;
 constexpr double CpuBoundSeconds = 5;
 constexpr int DeadlineMs = 30000;
 
@@ -377,7 +379,14 @@ class HostileFilesTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(folder_.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(folder_.isValid());
+        // A child's memory is what its load keeps: in a sanitizer build the
+        // quarantine of freed blocks (256 MB by default) is kept small.
+        const QByteArray asan = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=16");
+    }
 
     void aBadFileGivesTheUsualAnswerAtOnceInBoundedMemory_data()
     {

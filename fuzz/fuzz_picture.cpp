@@ -39,8 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const String kind = PICTURE_KIND;
     if (kind == "gif") {
-        QImage image;
-        if (DecodeGifFirstFrame(bytes, image) == GifLoad::Loaded && !withinContract(image))
+        GifSprite sprite;
+        if (DecodeGifFirstFrame(bytes, sprite) == GifLoad::Loaded
+            && (!withinContract(sprite.frame) || !PictureSizeAllowed(sprite.screen.width(), sprite.screen.height())
+                || !QRect(QPoint(0, 0), sprite.screen).contains(QRect(sprite.at, sprite.frame.size()))))
             std::abort();
         return 0;
     }

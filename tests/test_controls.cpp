@@ -194,6 +194,30 @@ private slots:
         QCOMPARE(WidgetOf(&field.form)->grab().toImage().pixelColor(80, 60), QColor(Qt::blue));
     }
 
+    // A GIF sprite keeps only its frame: it paints the frame where it lies in
+    // the sprite's picture, and the rest shows what lies beneath.
+    void aSpritePaintsItsFrameWhereItLiesAndNothingElse()
+    {
+        Field field;
+        field.background->Data()->image = solid(300, 200, Qt::blue);
+        PictureData* drink = field.drink->Data();
+        drink->image = solid(2, 1, Qt::red);
+        drink->imageAt = QPoint(5, 3);
+        drink->pictureSize = QSize(50, 25);
+        QCOMPARE(drink->size(), QSize(50, 25));
+        field.villain->Hide();
+        const QImage shot = WidgetOf(&field.form)->grab().toImage();
+        QCOMPARE(shot.pixelColor(55, 53), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(56, 53), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(50, 50), QColor(Qt::blue));
+        QCOMPARE(shot.pixelColor(57, 53), QColor(Qt::blue));
+        QCOMPARE(shot.pixelColor(55, 54), QColor(Qt::blue));
+        field.form.SetZoom(2);
+        const QImage zoomed = WidgetOf(&field.form)->grab().toImage();
+        QCOMPARE(zoomed.pixelColor(111, 107), QColor(Qt::red));
+        QCOMPARE(zoomed.pixelColor(101, 101), QColor(Qt::blue));
+    }
+
     // A memo's widget is made when the memo is first shown, with everything
     // set before, in its place among the windowed controls and in the tab order.
     void aMemoMadeWhenFirstShownKeepsItsPropertiesAndPlace()

@@ -4,20 +4,23 @@
 // Files that are not what they claim to be, given to the picture loaders, the
 // GIF sprite, the sound player and the settings file: a FIFO (whose open would
 // wait for a writer for ever), a link to /dev/zero (endless data), a folder, a
-// file larger than its kind may be, a tiny GIF that declares a huge image,
-// Windows-1250 bytes that have no character, CR-only line ends, a read-only
-// file. Each case runs in a child process (this program started again with
-// --child) under a watchdog: it must answer with the usual message, at once,
-// and within a bounded amount of memory.
+// file larger than its kind may be, a tiny GIF that declares a huge image, a
+// metafile that cuts its clipping region into a fine sieve, Windows-1250 bytes
+// that have no character, CR-only line ends, a read-only file. Each case runs
+// in a child process (this program started again with --child) under a
+// watchdog: it must answer with the usual message, at once, within a bounded
+// amount of processor time and memory.
 #include "Exception.h"
+#include "Form.h"
 #include "IniFile.h"
+#include "Peers.h"
 #include "PictureDecoder.h"
 #include "RegularFile.h"
 #include "Sound.h"
 #include "SoundSdl.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,19 +50,46 @@ String gifOutcome(GifLoad load)
     return "?";
 }
 
-// picture PATH | gif PATH | sound PATH | settings PATH
+// Loads the file into count sprites of a window, as the game loads the drink
+// into its five and the mug into one, and paints the window: the sizes of the
+// sprites' pictures, or the first load's outcome when it is not Loaded.
+String spritesOutcome(const String& path, int count, int width, int height)
+{
+    TForm form;
+    form.SetClientSize(680, 420);
+    std::vector<TGIFImage*> sprites;
+    String outcome;
+    for (int i = 0; i < count; ++i) {
+        auto* sprite = new TGIFImage(&form, "sprite" + IntToStr(i));
+        sprite->SetBounds(100 + 60 * i, 100, width, height);
+        sprite->LoadFromFile(path);
+        if (sprite->Empty())
+            return "Empty";
+        const QSize size = sprite->Data()->size();
+        outcome += (i ? " " : "") + IntToStr(size.width()) + "x" + IntToStr(size.height());
+    }
+    form.Show();
+    WidgetOf(&form)->grab();
+    return outcome;
+}
+
+// picture PATH | gif PATH | drink PATH | mug PATH | sound PATH | settings PATH
 // "settings" reads A/k, then saves it back together with A/novy=1, as the
 // save routine does: "<value read>|written" or "<value read>|<message>".
 String childOutcome(const String& command, const String& path)
 {
     try {
+        if (command == "drink")
+            return spritesOutcome(path, 5, 50, 25);
+        if (command == "mug")
+            return spritesOutcome(path, 1, 80, 100);
         if (command == "picture") {
             const QImage image = LoadPicture(path);
             return "Loaded " + IntToStr(image.width()) + "x" + IntToStr(image.height());
         }
         if (command == "gif") {
-            QImage image;
-            return gifOutcome(LoadGifFirstFrame(path, image));
+            GifSprite sprite;
+            return gifOutcome(LoadGifFirstFrame(path, sprite));
         }
         if (command == "sound") {
             // With the device open, the answer tells about the file alone.
@@ -89,7 +119,7 @@ int runChild(int argc, char** argv)
     if (argc < 4)
         return 2;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const String outcome = childOutcome(argv[2], argv[3]);
     std::fwrite(outcome.data(), 1, outcome.size(), stdout);
     std::fflush(stdout);
@@ -100,15 +130,20 @@ int runChild(int argc, char** argv)
 // ---- The parent: the watchdog -------------------------------------------------
 
 // More than any of these loads needs, well under what the faults took (a
-// decoded 1000 x 64016 GIF, or /dev/zero read until memory runs out). The
-// sanitizers' own memory counts too.
-constexpr long MemoryBoundKb = 768 * 1024;
+// decoded 1000 x 64016 GIF, /dev/zero read until memory runs out, a 8192 x
+// 8192 screen decoded for each of five drinks, a clipping region cut into
+// 200,000 holes), and under what a 256 MB picture alone would take. The
+// sanitizers' own memory and time count too (the heaviest row takes about
+// 100 MB with them).
+constexpr long MemoryBoundKb = 200 * 1024;
+constexpr double CpuBoundSeconds = 5;
 constexpr int DeadlineMs = 30000;
 
 struct ChildRun {
     bool finished = false; // false: killed by the watchdog
     String output;
     long maxResidentKb = 0;
+    double cpuSeconds = 0;
 };
 
 ChildRun runInChild(const QStringList& arguments)
@@ -159,6 +194,8 @@ ChildRun runInChild(const QStringList& arguments)
     ::wait4(pid, &status, 0, &usage);
     run.finished = run.finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.maxResidentKb = usage.ru_maxrss;
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return run;
 }
 
@@ -177,6 +214,121 @@ QByteArray tallGif()
     gif += QByteArray("\x2C\x00\x00\x00\xFA\x01\x00\x10\x00\x00", 10); // frame at (0, 64000), 1 x 16
     gif += QByteArray("\x02\x02\x44\x01\x00\x3B", 6);                  // pixel data, trailer
     return gif;
+}
+
+void add16(QByteArray& bytes, int value)
+{
+    bytes.append(static_cast<char>(value & 0xFF));
+    bytes.append(static_cast<char>(value >> 8 & 0xFF));
+}
+
+void add32(QByteArray& bytes, int value)
+{
+    add16(bytes, value & 0xFFFF);
+    add16(bytes, value >> 16 & 0xFFFF);
+}
+
+// 43 bytes: a 8192 x 8192 logical screen holding one 1 x 1 frame. Read
+// naively it is a 256 MB image, for every sprite that loads it.
+QByteArray hugeScreenGif()
+{
+    QByteArray gif("GIF89a");
+    gif += QByteArray("\x00\x20\x00\x20\x80\x00\x00", 7);              // screen 8192 x 8192, 2 colours
+    gif += QByteArray("\x00\x00\x00\xFF\x00\x00", 6);                  // black, red
+    gif += QByteArray("\x21\xF9\x04\x00\x00\x00\x00\x00", 8);          // no transparency
+    gif += QByteArray("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10); // frame at (0, 0), 1 x 1
+    gif += QByteArray("\x02\x02\x4C\x01\x00\x3B", 6);                  // one red pixel, trailer
+    return gif;
+}
+
+// A metafile of a 1000 x 1000 picture that cuts a grid of count 1 x 1 holes
+// out of its clipping region, then draws one rectangle over the whole picture.
+// Each hole makes the region larger, and each cut works through all of it.
+// A WMF record: its size in words, its function, its parameters (in the
+// file's order), and bytes after them.
+void addWmfRecord(QByteArray& records, int function, const QList<int>& words, const QByteArray& tail = {})
+{
+    add32(records, 3 + static_cast<int>(words.size()) + static_cast<int>(tail.size() / 2));
+    add16(records, function);
+    for (int w : words)
+        add16(records, w);
+    records += tail;
+}
+
+// A WMF of a 1000 x 1000 window holding the records.
+QByteArray wmfOf(const QByteArray& records)
+{
+    QByteArray body;
+    addWmfRecord(body, 0x020C, {1000, 1000}); // SETWINDOWEXT
+    body += records;
+    addWmfRecord(body, 0x0000, {}); // EOF
+    QByteArray wmf;
+    for (int v : {1, 9, 0x0300})
+        add16(wmf, v);
+    add32(wmf, static_cast<int>((18 + body.size()) / 2));
+    add16(wmf, 0);
+    add32(wmf, 7);
+    add16(wmf, 0);
+    return wmf + body;
+}
+
+QByteArray clipSieveWmf(int count)
+{
+    QByteArray records;
+    for (int i = 0; i < count; ++i) {
+        const int x = 2 * (i % 500), y = 2 * (i / 500);
+        addWmfRecord(records, 0x0415, {y + 1, x + 1, y, x}); // EXCLUDECLIPRECT: bottom, right, top, left
+    }
+    addWmfRecord(records, 0x041B, {1000, 1000, 0, 0}); // RECTANGLE
+    return wmfOf(records);
+}
+
+// Bitmaps that each declare 8192 x 8192 pixels of 24 bits and hold one:
+// decoded as declared, each takes 256 MB.
+QByteArray hugeBitmapsWmf()
+{
+    QByteArray dib;
+    for (int v : {40, 8192, 8192})
+        add32(dib, v);
+    add16(dib, 1);
+    add16(dib, 24);
+    dib += QByteArray(24, '\0');
+    dib += QByteArray("\x00\x00\xFF\x00", 4);
+    QByteArray records;
+    for (int i = 0; i < 3; ++i) {
+        // STRETCHDIB: copy, colours by value, source 0, 0, 1 x 1, onto 0, 0, 10 x 10
+        addWmfRecord(records, 0x0F43, {0x0020, 0x00CC, 0, 1, 1, 0, 0, 10, 10, 0, 0}, dib);
+    }
+    return wmfOf(records);
+}
+
+QByteArray clipSieveEmf(int count)
+{
+    QByteArray records;
+    int recordCount = 1;
+    auto record = [&records, &recordCount](int type, const QList<int>& values) {
+        add32(records, type);
+        add32(records, 8 + 4 * static_cast<int>(values.size()));
+        for (int v : values)
+            add32(records, v);
+        ++recordCount;
+    };
+    for (int i = 0; i < count; ++i) {
+        const int x = 2 * (i % 500), y = 2 * (i / 500);
+        record(29, {x, y, x + 1, y + 1}); // EXCLUDECLIPRECT
+    }
+    record(43, {0, 0, 1000, 1000}); // RECTANGLE
+    record(14, {0, 16, 20});        // EOF
+    QByteArray emf;
+    add32(emf, 1);
+    add32(emf, 88);
+    // Bounds 1000 x 1000 device pixels, and no frame: the picture is the bounds, one pixel a unit.
+    for (int v : {0, 0, 999, 999, 0, 0, 0, 0, 0x464D4520, 0x10000})
+        add32(emf, v);
+    add32(emf, 88 + static_cast<int>(records.size()));
+    add32(emf, recordCount);
+    emf += QByteArray(88 - 56, '\0'); // handles, description, palette, reference device: none
+    return emf + records;
 }
 
 } // namespace
@@ -230,7 +382,14 @@ class HostileFilesTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(folder_.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(folder_.isValid());
+        // A child's memory is what its load keeps: in a sanitizer build the
+        // quarantine of freed blocks (256 MB by default) is kept small.
+        const QByteArray asan = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=16");
+    }
 
     void aBadFileGivesTheUsualAnswerAtOnceInBoundedMemory_data()
     {
@@ -265,6 +424,19 @@ private slots:
                                                << qulonglong(MaxPictureFileBytes + 1) << "Undecodable" << none;
         QTest::newRow("GIF sprite: frame far below a screen 0 high")
             << "gif" << int(Bytes) << "vysoky.gif" << tallGif() << 0ull << "Undecodable" << none;
+        QTest::newRow("drink: a 8192 x 8192 screen holding a 1 x 1 frame")
+            << "drink" << int(Bytes) << "obrazovka.gif" << hugeScreenGif() << 0ull
+            << "8192x8192 8192x8192 8192x8192 8192x8192 8192x8192" << none;
+        QTest::newRow("mug: a 8192 x 8192 screen holding a 1 x 1 frame")
+            << "mug" << int(Bytes) << "obrazovka.gif" << hugeScreenGif() << 0ull << "8192x8192" << none;
+        QTest::newRow("picture: WMF cutting 200,000 holes in its clipping")
+            << "picture" << int(Bytes) << "sito.wmf" << clipSieveWmf(200000) << 0ull << "Metafile is not valid" << none;
+        QTest::newRow("picture: EMF cutting 200,000 holes in its clipping")
+            << "picture" << int(Bytes) << "sito.emf" << clipSieveEmf(200000) << 0ull << "Metafile is not valid" << none;
+        QTest::newRow("picture: WMF of bitmaps declaring 8192 x 8192 pixels in four bytes")
+            << "picture" << int(Bytes) << "bitmapy.wmf" << hugeBitmapsWmf() << 0ull << "Loaded 1000x1000" << none;
+        QTest::newRow("picture: WMF cutting 2,000 holes in its clipping draws")
+            << "picture" << int(Bytes) << "sitko.wmf" << clipSieveWmf(2000) << 0ull << "Loaded 1000x1000" << none;
         QTest::newRow("sound: FIFO") << "sound" << int(Fifo) << "fifo.wav" << none << 0ull << "silent" << none;
         QTest::newRow("sound: link to /dev/zero")
             << "sound" << int(LinkToDevZero) << "nula.wav" << none << 0ull << "silent" << none;
@@ -312,6 +484,7 @@ private slots:
         QVERIFY2(run.finished, "the load hung (or the child died)");
         QCOMPARE(QString::fromStdString(run.output), expected.replace("@", path));
         QVERIFY2(run.maxResidentKb < MemoryBoundKb, qPrintable(QString("%1 kB resident").arg(run.maxResidentKb)));
+        QVERIFY2(run.cpuSeconds < CpuBoundSeconds, qPrintable(QString("%1 s of processor time").arg(run.cpuSeconds)));
         if (command == "settings")
             QCOMPARE(contentOf(path), after.isEmpty() ? before : after);
     }
@@ -321,7 +494,7 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::string_view(argv[1]) == "--child")
         return runChild(argc, argv);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     HostileFilesTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -708,24 +708,78 @@ private slots:
         QCOMPARE(image.pixel(60, 60), qRgb(255, 0, 0));
     }
 
-    // Thousands of records that each cover a big picture: drawing stops once
-    // the picture has been covered a few hundred times over, so the last
-    // (blue) rectangle is not drawn.
-    void drawingStopsWhenAPictureKeepsCoveringItself()
+    // Records that each cover a big picture, or countless tiny drawings: once
+    // the picture has been covered a few hundred times over, or has made a few
+    // hundred thousand drawing calls, it is not valid. A hundred times over,
+    // or ten thousand calls, draws.
+    void aPictureThatKeepsDrawingIsNotValid_data()
     {
-        Wmf wmf = Wmf::bare().windowExt(4096, 4096).pen(NullPen, 0, 0).select(0).brush(0, Red).brush(0, Blue).select(1);
-        for (int i = 0; i < 200; ++i)
-            wmf.rectangle(0, 0, 4096, 4096);
-        wmf.select(2).rectangle(0, 0, 4096, 4096);
-        const QImage image = RenderMetafile(wmf.bytes());
-        QCOMPARE(image.size(), QSize(4096, 4096));
-        QCOMPARE(image.pixel(2048, 2048), qRgb(255, 0, 0));
+        QTest::addColumn<QByteArray>("metafile");
+        QTest::addColumn<QString>("expected");
+        const auto covering = [](int times) {
+            Wmf wmf = Wmf::bare().windowExt(4096, 4096).pen(NullPen, 0, 0).select(0).brush(0, Red).select(1);
+            for (int i = 0; i < times; ++i)
+                wmf.rectangle(0, 0, 4096, 4096);
+            return wmf.bytes();
+        };
+        const auto tiny = [](int count) {
+            Wmf wmf = Wmf::bare().windowExt(100, 100);
+            for (int i = 0; i < count; ++i)
+                wmf.rectangle(i % 100, 0, i % 100 + 1, 1);
+            return wmf.bytes();
+        };
+        QTest::newRow("covered 200 times") << covering(200) << "Metafile is not valid";
+        QTest::newRow("covered 100 times") << covering(100) << "4096x4096";
+        QTest::newRow("a million tiny drawings") << tiny(1000000) << "Metafile is not valid";
+        QTest::newRow("ten thousand tiny drawings") << tiny(10000) << "100x100";
+    }
+
+    void aPictureThatKeepsDrawingIsNotValid()
+    {
+        QFETCH(QByteArray, metafile);
+        QFETCH(QString, expected);
+        QCOMPARE(outcome(metafile), expected);
+    }
+
+    // Clipping cut into a fine sieve: every hole makes the region larger and
+    // every later cut works through all of it. A region grown past a few
+    // thousand pieces clips to its bounds, and the cutting counts in the work
+    // a picture may take: two hundred holes keep the rectangle out of them,
+    // ten thousand are too many.
+    void aClippingRegionCutIntoASieveIsBounded_data()
+    {
+        QTest::addColumn<int>("holes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("200 holes") << 200 << "100x100";
+        QTest::newRow("5,000 holes") << 5000 << "100x100";
+        QTest::newRow("50,000 holes") << 50000 << "Metafile is not valid";
+    }
+
+    void aClippingRegionCutIntoASieveIsBounded()
+    {
+        QFETCH(int, holes);
+        QFETCH(QString, expected);
+        Wmf wmf = Wmf::bare().windowExt(100, 100).pen(NullPen, 0, 0).select(0).brush(0, Red).select(1);
+        for (int i = 0; i < holes; ++i) {
+            const int x = 2 * (i % 50), y = 2 * (i / 50 % 50);
+            wmf.record(0x0415, {y + 1, x + 1, y, x}); // EXCLUDECLIPRECT
+        }
+        wmf.rectangle(0, 0, 100, 100);
+        const QByteArray bytes = wmf.bytes();
+        QCOMPARE(outcome(bytes), expected);
+        if (holes == 200) {
+            const QImage image = RenderMetafile(bytes);
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+            QCOMPARE(image.pixel(1, 0), qRgb(255, 0, 0));
+            QCOMPARE(image.pixel(0, 1), qRgb(255, 0, 0));
+            QCOMPARE(qAlpha(image.pixel(2, 2)), 0);
+        }
     }
 
     // Two hundred thousand edges criss-crossing a picture of a thousand rows:
-    // drawn, they would take many seconds and hundreds of megabytes; they are
-    // skipped.
-    void aShapeOfTooManyLongEdgesIsSkippedQuickly_data()
+    // drawn, they would take many seconds and hundreds of megabytes; the
+    // picture is refused at once.
+    void aShapeOfTooManyLongEdgesIsRefusedQuickly_data()
     {
         QByteArray zigzag;
         const int count = 200000;
@@ -744,12 +798,12 @@ private slots:
             << Emf(1000, 1000).brush(1, 0, Red).select(1).noPen().record(86, {0, 0, 0, 0, count}, zigzag).bytes();
     }
 
-    void aShapeOfTooManyLongEdgesIsSkippedQuickly()
+    void aShapeOfTooManyLongEdgesIsRefusedQuickly()
     {
         QFETCH(QByteArray, metafile);
         QElapsedTimer timer;
         timer.start();
-        RenderMetafile(metafile);
+        QCOMPARE(outcome(metafile), QString("Metafile is not valid"));
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     }
 

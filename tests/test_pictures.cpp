@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,24 @@ QString jpegError(int code)
 }
 
 // What a load gave: the picture's size, or the error's text.
+// A GIF sprite as it shows: its frame on a transparent screen.
+QImage shown(const GifSprite& sprite)
+{
+    QImage screen(sprite.screen, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::transparent);
+    QPainter(&screen).drawImage(sprite.at, sprite.frame);
+    return screen;
+}
+
+GifLoad loadGif(const QString& path, QImage& image)
+{
+    GifSprite sprite;
+    const GifLoad load = LoadGifFirstFrame(path.toStdString(), sprite);
+    if (load == GifLoad::Loaded)
+        image = shown(sprite);
+    return load;
+}
+
 QString outcome(const std::function<QImage()>& load)
 {
     try {
@@ -453,12 +472,98 @@ private slots:
             writeGif(2, 2, {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)},
                 {QByteArray("\0\1\2\3", 4)}, 0));
         QImage image;
-        QCOMPARE(LoadGifFirstFrame(path.toStdString(), image), GifLoad::Loaded);
+        QCOMPARE(loadGif(path, image), GifLoad::Loaded);
         QCOMPARE(image.size(), QSize(2, 2));
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QCOMPARE(image.pixel(1, 0), qRgb(255, 0, 0));
         QCOMPARE(image.pixel(0, 1), qRgb(0, 255, 0));
         QCOMPARE(image.pixel(1, 1), qRgb(0, 0, 255));
+    }
+
+    // A frame smaller than its screen: the sprite keeps the frame's pixels and
+    // where they lie, as Qt's reader places them (a frame that does not fit is
+    // moved onto the screen, or cut where it is larger; a side of 0 is the
+    // frame's far edge), and the rest of the screen is transparent.
+    void aGifFrameSmallerThanItsScreenKeepsOnlyItsOwnPixels_data()
+    {
+        QTest::addColumn<QSize>("declaredScreen");
+        QTest::addColumn<QPoint>("declaredAt");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("width"); // of the frame kept; its height is 1
+        QTest::newRow("inside the screen") << QSize(5, 4) << QPoint(1, 2) << QSize(5, 4) << QPoint(1, 2) << 2;
+        QTest::newRow("past the right edge") << QSize(3, 3) << QPoint(2, 0) << QSize(3, 3) << QPoint(1, 0) << 2;
+        QTest::newRow("wider than the screen") << QSize(1, 2) << QPoint(0, 1) << QSize(1, 2) << QPoint(0, 1) << 1;
+        QTest::newRow("screen 0 wide") << QSize(0, 1) << QPoint(3, 0) << QSize(5, 1) << QPoint(3, 0) << 2;
+    }
+
+    void aGifFrameSmallerThanItsScreenKeepsOnlyItsOwnPixels()
+    {
+        QFETCH(QSize, declaredScreen);
+        QFETCH(QPoint, declaredAt);
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, at);
+        QFETCH(int, width);
+        QByteArray gif = writeGif(
+            2, 1, {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)}, {QByteArray("\1\2", 2)});
+        const qsizetype descriptor = 13 + 4 * 3;
+        QCOMPARE(gif[descriptor], '\x2C');
+        gif[6] = static_cast<char>(declaredScreen.width());
+        gif[8] = static_cast<char>(declaredScreen.height());
+        gif[descriptor + 1] = static_cast<char>(declaredAt.x());
+        gif[descriptor + 3] = static_cast<char>(declaredAt.y());
+        GifSprite sprite;
+        QCOMPARE(LoadGifFirstFrame(put("posunuty.gif", gif).toStdString(), sprite), GifLoad::Loaded);
+        QCOMPARE(sprite.screen, screen);
+        QCOMPARE(sprite.at, at);
+        QCOMPARE(sprite.frame.size(), QSize(width, 1));
+        QCOMPARE(sprite.frame.pixel(0, 0), qRgb(255, 0, 0));
+        const QImage image = shown(sprite);
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) != 0;
+        QCOMPARE(opaque, width);
+        QCOMPARE(image.pixel(at), qRgb(255, 0, 0));
+    }
+
+    // The game's own sprites, whose frames fill their screens, show exactly
+    // what Qt's reader makes of the whole file.
+    void theGamesOwnSpritesShowWhatTheWholeFileHolds_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("drink") << "img/Pito.gif";
+        QTest::newRow("mug") << "img/Tuplak.gif";
+    }
+
+    void theGamesOwnSpritesShowWhatTheWholeFileHolds()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage whole = ReadWithQt(file.readAll(), "gif");
+        QVERIFY(!whole.isNull());
+        GifSprite sprite;
+        QCOMPARE(LoadGifFirstFrame(path.toStdString(), sprite), GifLoad::Loaded);
+        QCOMPARE(sprite.at, QPoint(0, 0));
+        QCOMPARE(sprite.screen, whole.size());
+        QCOMPARE(sprite.frame, whole);
+    }
+
+    // Sprites loaded from the same bytes share one decoded frame, whatever the
+    // path; a file changed between two loads is read and decoded again.
+    void spritesOfTheSameBytesShareOneDecodedFrame()
+    {
+        const QByteArray red = writeGif(1, 1, {qRgb(0, 0, 0), qRgb(255, 0, 0), 0, 0}, {QByteArray("\1", 1)});
+        const QByteArray blue = writeGif(1, 1, {qRgb(0, 0, 0), qRgb(0, 0, 255), 0, 0}, {QByteArray("\1", 1)});
+        GifSprite first, second, other;
+        QCOMPARE(LoadGifFirstFrame(put("a.gif", red).toStdString(), first), GifLoad::Loaded);
+        QCOMPARE(LoadGifFirstFrame(put("jinde/b.gif", red).toStdString(), second), GifLoad::Loaded);
+        QCOMPARE(second.frame.cacheKey(), first.frame.cacheKey());
+        QCOMPARE(LoadGifFirstFrame(put("a.gif", blue).toStdString(), other), GifLoad::Loaded);
+        QVERIFY(other.frame.cacheKey() != first.frame.cacheKey());
+        QCOMPARE(other.frame.pixel(0, 0), qRgb(0, 0, 255));
+        QCOMPARE(first.frame.pixel(0, 0), qRgb(255, 0, 0));
     }
 
     void aGifLoadsOnlyItsFirstFrame()
@@ -467,7 +572,7 @@ private slots:
             writeGif(2, 1, {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)},
                 {QByteArray("\1\1", 2), QByteArray("\2\2", 2)}));
         QImage image;
-        QCOMPARE(LoadGifFirstFrame(path.toStdString(), image), GifLoad::Loaded);
+        QCOMPARE(loadGif(path, image), GifLoad::Loaded);
         QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
         QCOMPARE(image.pixel(1, 0), qRgb(255, 0, 0));
     }
@@ -477,7 +582,7 @@ private slots:
         const QString path = put("vlastni/pito.jpg",
             writeGif(2, 1, {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)}, {QByteArray("\2\2", 2)}));
         QImage image;
-        QCOMPARE(LoadGifFirstFrame(path.toStdString(), image), GifLoad::Loaded);
+        QCOMPARE(loadGif(path, image), GifLoad::Loaded);
         QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 255));
     }
 
@@ -503,11 +608,13 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(GifLoad, result);
         const QString path = result == GifLoad::Missing ? folder_.filePath(name) : put(name, bytes);
-        QImage image(3, 3, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        QCOMPARE(LoadGifFirstFrame(path.toStdString(), image), result);
-        QCOMPARE(image.size(), QSize(3, 3));
-        QCOMPARE(image.pixel(1, 1), qRgb(0, 255, 0));
+        GifSprite sprite{QImage(3, 3, QImage::Format_RGB32), QPoint(1, 2), QSize(4, 5)};
+        sprite.frame.fill(Qt::green);
+        QCOMPARE(LoadGifFirstFrame(path.toStdString(), sprite), result);
+        QCOMPARE(sprite.frame.size(), QSize(3, 3));
+        QCOMPARE(sprite.frame.pixel(1, 1), qRgb(0, 255, 0));
+        QCOMPARE(sprite.at, QPoint(1, 2));
+        QCOMPARE(sprite.screen, QSize(4, 5));
     }
 
     // Each file of the corpus through the loader of its kind: a picture or a
@@ -592,10 +699,13 @@ private slots:
         QString result;
         QImage image;
         if (path.endsWith(".gif")) {
-            const GifLoad load = LoadGifFirstFrame(path.toStdString(), image);
+            GifSprite sprite;
+            const GifLoad load = LoadGifFirstFrame(path.toStdString(), sprite);
             QVERIFY(load != GifLoad::Missing);
-            result = load == GifLoad::Loaded ? QString("Loaded %1x%2").arg(image.width()).arg(image.height())
-                                             : QString("Undecodable");
+            result = load == GifLoad::Loaded
+                ? QString("Loaded %1x%2").arg(sprite.screen.width()).arg(sprite.screen.height())
+                : QString("Undecodable");
+            image = sprite.frame; // the pixels kept
         } else {
             try {
                 image = LoadPicture(path.toStdString());

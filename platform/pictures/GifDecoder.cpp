@@ -11,14 +11,22 @@
 // file with a 1000 x 0 screen and a frame placed 64000 rows down would become
 // 1000 x 64016 pixels. So the picture contract is checked on the larger of the
 // two in each direction.
+//
+// Even within the contract, a screen of 8192 x 8192 around a frame of one
+// pixel would take 256 MB for nothing. So Qt is given the file with its screen
+// made the frame's size and the frame moved to the corner: it decodes the
+// frame's pixels alone, and we keep where they lie on the screen.
 #include "PictureDecoder.h"
 
 #include "Paths.h"
 #include "RegularFile.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -27,64 +35,121 @@ int u16(const QByteArray& b, qsizetype at)
     return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8;
 }
 
-// True when the data is a GIF whose logical screen and first image keep to the
-// picture contract.
-bool hasAcceptableFirstImage(const QByteArray& bytes)
+void put16(QByteArray& b, qsizetype at, int value)
+{
+    b[at] = static_cast<char>(value & 0xFF);
+    b[at + 1] = static_cast<char>(value >> 8 & 0xFF);
+}
+
+// The offset of the first image descriptor of a GIF; 0 when the data is no
+// GIF or ends before it.
+qsizetype firstImageAt(const QByteArray& bytes)
 {
     const qsizetype size = bytes.size();
     if (size < 13 || (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a")))
-        return false;
-    const long long screenWidth = u16(bytes, 6);
-    const long long screenHeight = u16(bytes, 8);
+        return 0;
     const int flags = static_cast<uint8_t>(bytes[10]);
     qsizetype at = 13;
     if (flags & 0x80)
         at += 3 * (2 << (flags & 7)); // the global colour table
     while (at < size) {
         const int introducer = static_cast<uint8_t>(bytes[at]);
-        if (introducer == 0x2C) { // image descriptor: left, top, width, height, flags
-            if (at + 10 > size)
-                return false;
-            const long long left = u16(bytes, at + 1);
-            const long long top = u16(bytes, at + 3);
-            const long long width = u16(bytes, at + 5);
-            const long long height = u16(bytes, at + 7);
-            return PictureSizeAllowed(width, height)
-                && PictureSizeAllowed(std::max(screenWidth, left + width), std::max(screenHeight, top + height));
-        }
+        if (introducer == 0x2C) // image descriptor: left, top, width, height, flags
+            return at + 10 <= size ? at : 0;
         if (introducer != 0x21) // the trailer, or something that is not GIF
-            return false;
+            return 0;
         at += 2; // introducer and label, then data sub-blocks up to an empty one
         while (true) {
             if (at >= size)
-                return false;
+                return 0;
             const int length = static_cast<uint8_t>(bytes[at++]);
             if (length == 0)
                 break;
             at += length;
         }
     }
-    return false;
+    return 0;
+}
+
+// Decodes the first frame alone and places it on the screen as Qt's reader
+// would: a side of 0 becomes the frame's far edge, and a frame that does not
+// fit is moved onto the screen, or cut where it is larger.
+GifLoad decode(const QByteArray& bytes, GifSprite& sprite)
+{
+    const qsizetype image = firstImageAt(bytes);
+    if (image == 0)
+        return GifLoad::Undecodable;
+    long long screenWidth = u16(bytes, 6);
+    long long screenHeight = u16(bytes, 8);
+    long long left = u16(bytes, image + 1);
+    long long top = u16(bytes, image + 3);
+    const long long width = u16(bytes, image + 5);
+    const long long height = u16(bytes, image + 7);
+    if (!PictureSizeAllowed(width, height)
+        || !PictureSizeAllowed(std::max(screenWidth, left + width), std::max(screenHeight, top + height)))
+        return GifLoad::Undecodable;
+    if (screenWidth == 0)
+        screenWidth = left + width;
+    if (screenHeight == 0)
+        screenHeight = top + height;
+    left = width <= screenWidth ? std::min(left, screenWidth - width) : std::min(left, screenWidth - 1);
+    top = height <= screenHeight ? std::min(top, screenHeight - height) : std::min(top, screenHeight - 1);
+
+    QByteArray alone = bytes;
+    put16(alone, 6, static_cast<int>(width));
+    put16(alone, 8, static_cast<int>(height));
+    put16(alone, image + 1, 0);
+    put16(alone, image + 3, 0);
+    const QImage frame = ReadWithQt(alone, "gif");
+    if (frame.isNull())
+        return GifLoad::Undecodable;
+    const QRect onScreen = QRect(int(left), int(top), frame.width(), frame.height())
+        & QRect(0, 0, int(screenWidth), int(screenHeight));
+    sprite.frame = onScreen.size() == frame.size() ? frame : frame.copy(QRect(QPoint(0, 0), onScreen.size()));
+    sprite.at = onScreen.topLeft();
+    sprite.screen = QSize(int(screenWidth), int(screenHeight));
+    return GifLoad::Loaded;
+}
+
+// The frames that sprites show now, by the digest of their files' bytes: the
+// five drinks load one file, and a file named twice is decoded once. An entry
+// goes once no sprite holds its frame any more. Used on the window's thread only.
+struct Decoded {
+    QByteArray digest;
+    GifSprite sprite;
+};
+std::vector<Decoded>& decodedFrames()
+{
+    static std::vector<Decoded> frames;
+    return frames;
 }
 
 } // namespace
 
-GifLoad DecodeGifFirstFrame(const QByteArray& bytes, QImage& image)
+GifLoad DecodeGifFirstFrame(const QByteArray& bytes, GifSprite& sprite)
 {
     try {
-        if (!hasAcceptableFirstImage(bytes))
+        std::vector<Decoded>& frames = decodedFrames();
+        std::erase_if(frames, [](const Decoded& d) { return d.sprite.frame.isDetached(); });
+        const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+        for (const Decoded& d : frames) {
+            if (d.digest == digest) {
+                sprite = d.sprite;
+                return GifLoad::Loaded;
+            }
+        }
+        GifSprite decoded;
+        if (decode(bytes, decoded) != GifLoad::Loaded)
             return GifLoad::Undecodable;
-        const QImage frame = ReadWithQt(bytes, "gif");
-        if (frame.isNull())
-            return GifLoad::Undecodable;
-        image = frame;
+        frames.push_back(Decoded{digest, decoded});
+        sprite = decoded;
         return GifLoad::Loaded;
     } catch (const std::exception&) {
         return GifLoad::Undecodable;
     }
 }
 
-GifLoad LoadGifFirstFrame(const String& gamePath, QImage& image)
+GifLoad LoadGifFirstFrame(const String& gamePath, GifSprite& sprite)
 {
     std::string content;
     switch (ReadRegularFile(ResolvePath(gamePath), MaxPictureFileBytes, content)) {
@@ -93,5 +158,5 @@ GifLoad LoadGifFirstFrame(const String& gamePath, QImage& image)
     case FileRead::Missing:
     case FileRead::Unreadable: return GifLoad::Missing;
     }
-    return DecodeGifFirstFrame(QByteArray(content.data(), static_cast<qsizetype>(content.size())), image);
+    return DecodeGifFirstFrame(QByteArray(content.data(), static_cast<qsizetype>(content.size())), sprite);
 }

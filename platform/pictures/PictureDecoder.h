@@ -53,10 +53,18 @@ QSize CheckJpeg(const QByteArray& bytes);
 int JpegTooBigCode();
 
 // GIF sprite load: reads GIF data whatever the extension; first frame only.
+// The sprite is as large as the file's logical screen, but only the frame's
+// own pixels are kept: the rest of the screen is transparent. Loads of the
+// same bytes share one decoded frame while any sprite shows it.
 enum class GifLoad { Loaded, Missing, Undecodable };
-GifLoad LoadGifFirstFrame(const String& gamePath, QImage& image); // never raises; image set only when Loaded
+struct GifSprite {
+    QImage frame; // the first frame's pixels, cut to the screen
+    QPoint at;    // where the frame lies on the screen
+    QSize screen; // the logical screen: the picture's size
+};
+GifLoad LoadGifFirstFrame(const String& gamePath, GifSprite& sprite); // never raises; sprite set only when Loaded
 // The same on bytes in memory: Loaded or Undecodable.
-GifLoad DecodeGifFirstFrame(const QByteArray& bytes, QImage& image);
+GifLoad DecodeGifFirstFrame(const QByteArray& bytes, GifSprite& sprite);
 
 // Reads image number index of the bytes with Qt's reader for format ("bmp",
 // "ico", "gif"), under the allocation limit, as the picture control shows it; a

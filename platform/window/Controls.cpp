@@ -359,14 +359,18 @@ TGIFImage::~TGIFImage() = default;
 
 bool TGIFImage::LoadFromFile(const String& fileName)
 {
-    QImage frame;
-    switch (LoadGifFirstFrame(fileName, frame)) {
+    GifSprite sprite;
+    switch (LoadGifFirstFrame(fileName, sprite)) {
     case GifLoad::Loaded:
-        data_->image = std::move(frame);
+        data_->image = std::move(sprite.frame);
+        data_->imageAt = sprite.at;
+        data_->pictureSize = sprite.screen;
         changed();
         return true;
     case GifLoad::Undecodable:
         data_->image = QImage();
+        data_->imageAt = QPoint();
+        data_->pictureSize = QSize();
         changed();
         return false;
     case GifLoad::Missing: break;

@@ -141,7 +141,7 @@ void drawPicture(QPainter& painter, const TControl& control, PictureData& data, 
     const QImage& image = data.picture(); // a waiting JPEG is decoded now
     if (image.isNull())
         return;
-    QPoint at(control.Left(), control.Top());
+    QPoint at = QPoint(control.Left(), control.Top()) + data.imageAt;
     if (centred)
         at += QPoint((control.Width() - image.width()) / 2, (control.Height() - image.height()) / 2);
     painter.save();

@@ -14,6 +14,11 @@
 
 struct PictureData {
     QImage image;
+    // A GIF sprite keeps only its frame's pixels: where they lie in the
+    // picture, and the picture's size (empty: the image's own). The rest of
+    // the picture is transparent.
+    QPoint imageAt;
+    QSize pictureSize;
     // A JPEG whose decoding waits until the picture is first painted (the
     // bonus photographs, which only the bonus screen ever shows, and pictures
     // loaded into hidden controls), and its size.
@@ -21,7 +26,10 @@ struct PictureData {
     QSize waitingSize;
     // The picture to paint: a waiting JPEG is decoded first.
     const QImage& picture();
-    QSize size() const { return waitingJpeg.isEmpty() ? image.size() : waitingSize; }
+    QSize size() const
+    {
+        return !waitingJpeg.isEmpty() ? waitingSize : pictureSize.isEmpty() ? image.size() : pictureSize;
+    }
     bool empty() const { return image.isNull() && waitingJpeg.isEmpty(); }
     // The picture as drawn at a zoom other than 1: scaled once, smoothly, from
     // the decoded picture, and kept until the picture or the scale changes.

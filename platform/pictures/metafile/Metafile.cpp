@@ -75,7 +75,7 @@ QString DecodeAnsiText(const char* text, size_t size, int charset)
     return QString::fromLatin1(text, static_cast<qsizetype>(size));
 }
 
-DibImage DecodeDib(const char* info, size_t infoSize, const char* bits, size_t bitsSize)
+DibImage DecodeDib(const char* info, size_t infoSize, const char* bits, size_t bitsSize, const DibWork& work)
 {
     DibImage dib;
     if (infoSize < 12 || infoSize > 0x3FFFFFFF || bitsSize > 0x3FFFFFFF)
@@ -85,17 +85,29 @@ DibImage DecodeDib(const char* info, size_t infoSize, const char* bits, size_t b
     if (headerSize < 12 || headerSize > infoSize)
         return dib;
     long long width, height;
+    unsigned bitCount;
+    uint32_t compression = 0;
     if (headerSize == 12) { // OS/2: 16-bit sizes, always bottom-up
         width = header.u16(4);
         height = header.u16(6);
+        bitCount = header.u16(10);
     } else {
         width = header.i32(4);
         height = header.i32(8);
         dib.bottomUp = height > 0;
         height = std::llabs(height);
+        bitCount = headerSize >= 16 ? header.u16(14) : 0;
+        compression = headerSize >= 20 ? header.u32(16) : 0;
     }
     if (!PictureSizeAllowed(width, height))
         return dib;
+    // Rows stored as they are (not run-length coded) must all be there: a
+    // few bytes declaring a huge bitmap would otherwise take its whole size.
+    const bool plainRows = compression == 0 || compression == 3 || compression == 6;
+    if (plainRows && bitCount > 0 && bitCount <= 32
+        && static_cast<long long>(bitsSize) < (width * bitCount + 31) / 32 * 4 * height)
+        return dib;
+    work(width * height);
 
     // Qt reads BMP files: put the 14-byte file header in front.
     QByteArray file("BM");
@@ -110,7 +122,7 @@ DibImage DecodeDib(const char* info, size_t infoSize, const char* bits, size_t b
     return dib;
 }
 
-DibImage DecodePackedDib(const char* data, size_t size)
+DibImage DecodePackedDib(const char* data, size_t size, const DibWork& work)
 {
     if (size < 16)
         return DibImage();
@@ -136,7 +148,7 @@ DibImage DecodePackedDib(const char* data, size_t size)
     const unsigned long long infoSize = headerSize + tableBytes;
     if (infoSize > size)
         return DibImage();
-    return DecodeDib(data, static_cast<size_t>(infoSize), data + infoSize, size - static_cast<size_t>(infoSize));
+    return DecodeDib(data, static_cast<size_t>(infoSize), data + infoSize, size - static_cast<size_t>(infoSize), work);
 }
 
 QSize FitMetafileSize(QSizeF size, double& scale)

@@ -18,7 +18,9 @@ constexpr long long MaxMetafilePixels = 16LL * 1024 * 1024;
 
 // Draws a metafile, WMF (with or without the placeable header) or EMF, told
 // apart by the data. Raises Exception "Metafile is not valid" for data that is
-// no metafile, is cut short, or declares impossible sizes.
+// no metafile, is cut short, declares impossible sizes, or would take more
+// work to draw than any picture of its size needs (a few hundred times its
+// pixels covered, or clipping regions cut into thousands of pieces).
 QImage RenderMetafile(const QByteArray& bytes);
 
 QImage RenderWmf(const QByteArray& bytes);

@@ -16,7 +16,8 @@ namespace {
 
 // The most states SaveDC keeps; beyond that a save is ignored.
 constexpr size_t MaxSavedStates = 1024;
-// A region of more rectangles than this is clipped to its bounds instead.
+// A region of more rectangles than this is clipped to its bounds instead, and
+// so is a clipping region that grows past it.
 constexpr size_t MaxRegionRects = 4096;
 // Height in pixels of the fonts that ask for "the default size".
 constexpr double DefaultFontPixels = 16;
@@ -24,8 +25,10 @@ constexpr double DefaultFontPixels = 16;
 constexpr int MaxClipPathElements = 4096;
 // How much work the drawing of one picture may take, in pixels covered (see
 // fillCost and strokeCost). A small file of many records, each covering a huge
-// picture, or one outline of a million wide segments, would otherwise keep us
-// busy for minutes or hours; past this, drawing records are skipped.
+// picture, one outline of a million wide segments, or a clipping region cut
+// into thousands of pieces that every later record works through, would
+// otherwise keep us busy for minutes or hours; past this, the picture is not
+// valid.
 constexpr double DrawingBudget = 2e9;
 // What the steps that cost more than filling a pixel count, in pixels: a step
 // of scan conversion (an edge in a row), a pixel of a wide outline, a pixel of
@@ -34,6 +37,21 @@ constexpr double EdgeStepCost = 16;
 constexpr double WideOutlineCost = 16;
 constexpr double BitmapPixelCost = 4;
 constexpr double CharacterCost = 4096;
+// What a text call costs besides its characters: finding and measuring its font.
+constexpr double TextCost = 65536;
+// What a drawing call costs besides its pixels (setting the painter up and
+// building the shape take some microseconds, as long as filling several
+// thousand pixels), and a bitmap decoded from the file besides its pixels.
+constexpr double CallCost = 16384;
+// What a clipping step costs, and each rectangle of a clipping region each time
+// the region is combined with another, moved or handed to the painter.
+constexpr double ClipStepCost = 1024;
+constexpr double ClipRectCost = 64;
+// What a pixel of a bitmap decoded from the file costs: making the image,
+// reading it and converting it for drawing.
+constexpr double DibPixelCost = 16;
+// What an element of a clipping path costs, cut to the picture and made a region.
+constexpr double ClipPathElementCost = 4096;
 
 bool isFinite(const QTransform& t)
 {
@@ -169,8 +187,10 @@ QRegion MetafileCanvas::clipRegion() const
 
 void MetafileCanvas::applyClip()
 {
+    const QRegion region = clipRegion();
+    spend(ClipRectCost * region.rectCount());
     painter_.resetTransform();
-    painter_.setClipRegion(clipRegion());
+    painter_.setClipRegion(region);
 }
 
 QRect MetafileCanvas::pixelsOf(const QRectF& area) const
@@ -182,10 +202,11 @@ QRect MetafileCanvas::pixelsOf(const QRectF& area) const
     return cut.toAlignedRect();
 }
 
-bool MetafileCanvas::afford(double pixels)
+void MetafileCanvas::spend(double pixels)
 {
-    spent_ += std::isfinite(pixels) ? pixels + 1 : DrawingBudget;
-    return spent_ <= DrawingBudget;
+    spent_ += std::isfinite(pixels) ? pixels + 1 : DrawingBudget + 1;
+    if (spent_ > DrawingBudget)
+        MetafileInvalid();
 }
 
 double MetafileCanvas::areaOf(const QRectF& area) const
@@ -219,8 +240,14 @@ double MetafileCanvas::strokeCost(const QPainterPath& path, const QTransform& t,
     return width > 1.5 ? cost * WideOutlineCost : cost;
 }
 
+DibWork MetafileCanvas::bitmapWork()
+{
+    return [this](long long pixels) { spend(CallCost + DibPixelCost * double(pixels)); };
+}
+
 bool MetafileCanvas::prepare()
 {
+    spend(CallCost);
     const QTransform t = toImage();
     if (!isFinite(t) || !t.isInvertible())
         return false;
@@ -304,15 +331,17 @@ void MetafileCanvas::draw(const QPainterPath& path, bool fill, bool stroke)
     if (path.isEmpty() || !prepare())
         return;
     const QTransform t = painter_.transform();
-    if (fill && afford(fillCost(path, t))) {
+    if (fill) {
+        spend(fillCost(path, t));
         QPainterPath filled = path;
         filled.setFillRule(fillRule());
         fillWith(filled, dc_.brush);
     }
     if (stroke) {
         QPen pen = qPen(t);
-        if (pen.style() == Qt::NoPen || !afford(strokeCost(path, t, pen.widthF())))
+        if (pen.style() == Qt::NoPen)
             return;
+        spend(strokeCost(path, t, pen.widthF()));
         // A dashed outline far larger than the picture would be cut into
         // millions of dashes: draw it solid.
         const QRectF bounds = t.mapRect(path.controlPointRect());
@@ -533,8 +562,10 @@ void MetafileCanvas::fillRegion(const std::vector<QRectF>& rects, const GdiBrush
     QPainterPath path;
     for (const QRectF& r : rects)
         path.addRect(r.normalized());
-    if (!path.isEmpty() && prepare() && afford(fillCost(path, painter_.transform())))
-        fillWith(path, brush);
+    if (path.isEmpty() || !prepare())
+        return;
+    spend(fillCost(path, painter_.transform()));
+    fillWith(path, brush);
 }
 
 void MetafileCanvas::text(
@@ -546,8 +577,10 @@ void MetafileCanvas::text(
     if (box && (options & Gdi::ETO_OPAQUE))
         painter_.fillRect(box->normalized(), dc_.bkColor);
     if (box && (options & Gdi::ETO_CLIPPED)) {
+        const QRegion region = clipRegion();
+        spend(ClipRectCost * region.rectCount());
         painter_.resetTransform();
-        painter_.setClipRegion(clipRegion() & QRegion(pixelsOf(t.mapRect(box->normalized()))));
+        painter_.setClipRegion(region & QRegion(pixelsOf(t.mapRect(box->normalized()))));
     }
     if (text.isEmpty() || (options & Gdi::ETO_GLYPH_INDEX))
         return; // glyph numbers of a font we do not have
@@ -599,8 +632,7 @@ void MetafileCanvas::text(
     placement.translate(origin.x(), origin.y());
     placement.rotate(-gdi.escapement / 10.0);
     const QRectF cell(x, y - metrics.ascent(), width, metrics.ascent() + metrics.descent());
-    if (!afford(areaOf(placement.mapRect(cell)) + CharacterCost * text.size()))
-        return;
+    spend(TextCost + areaOf(placement.mapRect(cell)) + CharacterCost * text.size());
     painter_.setTransform(placement);
     if (dc_.bkMode == Gdi::OPAQUE)
         painter_.fillRect(cell, dc_.bkColor);
@@ -630,8 +662,9 @@ void MetafileCanvas::bitmap(const QRectF& destination, const QImage& image, QRec
     // Only the part of the target that lies on the image is drawn, from the
     // matching part of the bitmap: a target far larger than the image costs nothing.
     const QRectF visible = target & QRectF(pixelsOf(target));
-    if (from.isEmpty() || visible.isEmpty() || !afford(BitmapPixelCost * areaOf(visible)))
+    if (from.isEmpty() || visible.isEmpty())
         return;
+    spend(BitmapPixelCost * areaOf(visible));
     QImage part = from == image.rect() ? image : image.copy(from);
     if (flipX || flipY)
         part = part.mirrored(flipX, flipY);
@@ -654,8 +687,9 @@ void MetafileCanvas::patBlt(const QRectF& destination, uint32_t rop)
 {
     QPainterPath path;
     path.addRect(destination.normalized());
-    if (!prepare() || !afford(areaOf(painter_.transform().mapRect(destination))))
+    if (!prepare())
         return;
+    spend(areaOf(painter_.transform().mapRect(destination)));
     if (rop == Gdi::PATCOPY)
         fillWith(path, dc_.brush);
     else if (rop == Gdi::BLACKNESS)
@@ -712,21 +746,25 @@ void MetafileCanvas::selectClipPath(int mode)
         return;
     path.setFillRule(fillRule());
     const QPainterPath mapped = t.map(path);
+    spend(ClipStepCost);
     if (mapped.elementCount() > MaxClipPathElements) {
         combineClip(QRegion(pixelsOf(mapped.controlPointRect())), mode);
         return;
     }
     // Cut to the image first: a region is built row by row, and a path far
     // larger than the image would make one of millions of rows.
+    spend(ClipPathElementCost * mapped.elementCount());
     QPainterPath image;
     image.addRect(QRectF(image_.rect()).adjusted(-1, -1, 1, 1));
     const QPainterPath inside = mapped.intersected(image);
+    spend(fillCost(inside, QTransform()));
     combineClip(QRegion(inside.toFillPolygon().toPolygon(), inside.fillRule()), mode);
 }
 
 void MetafileCanvas::combineClip(const QRegion& region, int mode)
 {
     const QRegion current = clipRegion();
+    spend(ClipStepCost + ClipRectCost * (current.rectCount() + region.rectCount()));
     switch (mode) {
     case Gdi::RGN_AND: dc_.clip = current & region; break;
     case Gdi::RGN_OR: dc_.clip = current | region; break;
@@ -735,6 +773,8 @@ void MetafileCanvas::combineClip(const QRegion& region, int mode)
     case Gdi::RGN_COPY: dc_.clip = region; break;
     default: return;
     }
+    if (static_cast<size_t>(dc_.clip.rectCount()) > MaxRegionRects)
+        dc_.clip = QRegion(dc_.clip.boundingRect());
     dc_.clipped = true;
 }
 
@@ -756,8 +796,10 @@ void MetafileCanvas::offsetClip(QPointF offset)
 {
     const QTransform t = toImage();
     const QPointF d = t.map(offset) - t.map(QPointF(0, 0));
-    if (dc_.clipped && std::isfinite(d.x()) && std::isfinite(d.y()) && std::abs(d.x()) < 1e6 && std::abs(d.y()) < 1e6)
+    if (dc_.clipped && std::isfinite(d.x()) && std::isfinite(d.y()) && std::abs(d.x()) < 1e6 && std::abs(d.y()) < 1e6) {
+        spend(ClipStepCost + ClipRectCost * dc_.clip.rectCount());
         dc_.clip.translate(qRound(d.x()), qRound(d.y()));
+    }
 }
 
 void MetafileCanvas::selectClipRegion(const std::vector<QRectF>& deviceRects, int mode)
@@ -774,8 +816,10 @@ void MetafileCanvas::selectClipRegion(const std::vector<QRectF>& deviceRects, in
             bounds |= r.normalized();
         mapped = QRegion(pixelsOf(deviceToImage_.mapRect(bounds)));
     } else {
-        for (const QRectF& r : deviceRects)
+        for (const QRectF& r : deviceRects) {
+            spend(ClipRectCost * (mapped.rectCount() + 1));
             mapped |= QRegion(pixelsOf(deviceToImage_.mapRect(r.normalized())));
+        }
     }
     combineClip(mapped, mode);
 }

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The GDI values that the records carry.
@@ -91,11 +92,15 @@ struct DibImage {
     QImage image;
     bool bottomUp = true;
 };
+// Told the pixels of a bitmap about to be decoded, to count them in the work
+// the picture takes (it raises past the most a picture may take).
+using DibWork = std::function<void(long long pixels)>;
 // A DIB whose header and colour table (info) and pixel rows (bits) may lie apart.
-// A null image when it cannot be decoded or declares a size we refuse.
-DibImage DecodeDib(const char* info, size_t infoSize, const char* bits, size_t bitsSize);
+// A null image when it cannot be decoded, declares a size we refuse, or holds
+// fewer plain rows than it declares.
+DibImage DecodeDib(const char* info, size_t infoSize, const char* bits, size_t bitsSize, const DibWork& work);
 // A packed DIB: header, colour table and rows in one piece.
-DibImage DecodePackedDib(const char* data, size_t size);
+DibImage DecodePackedDib(const char* data, size_t size, const DibWork& work);
 
 // The pixel size of a picture whose natural size is size, scaled down to fit
 // MaxPictureSide and MaxMetafilePixels; scale is set to the factor applied.
@@ -217,14 +222,19 @@ public:
     // A region of rectangles in the metafile's device units; none with RGN_COPY ends clipping.
     void selectClipRegion(const std::vector<QRectF>& deviceRects, int mode);
 
+    // Counts the bitmaps decoded from the file (for drawing or as brushes) in
+    // the work the picture takes.
+    DibWork bitmapWork();
+
 private:
     QTransform pageTransform() const;
     QTransform toImage() const;
     QRegion clipRegion() const; // image pixels
     // The image's pixels that an area of image coordinates touches.
     QRect pixelsOf(const QRectF& area) const;
-    // Counts the work of a drawing; false once the picture has drawn too much.
-    bool afford(double pixels);
+    // Counts the work of a drawing or a clipping step; raises "Metafile is not
+    // valid" once the picture has taken too much.
+    void spend(double pixels);
     double areaOf(const QRectF& area) const;
     double fillCost(const QPainterPath& path, const QTransform& t) const;
     double strokeCost(const QPainterPath& path, const QTransform& t, double width) const;
@@ -250,7 +260,7 @@ private:
     QPointF pixelsPerMm_;
     DcState dc_;
     std::vector<DcState> saved_;
-    double spent_ = 0; // pixels drawn, as afford() counts them
+    double spent_ = 0; // work done, as spend() counts it
     bool pathOpen_ = false;
     QPainterPath path_; // logical units
 };

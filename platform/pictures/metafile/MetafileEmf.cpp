@@ -227,7 +227,8 @@ void EmfPlayer::blit(const RecordReader& r, QRectF destination, uint32_t rop, QR
         canvas_.patBlt(destination, rop);
         return;
     }
-    const DibImage dib = DecodeDib(r.bytes(infoOffset, infoSize), infoSize, r.bytes(bitsOffset, bitsSize), bitsSize);
+    const DibImage dib = DecodeDib(
+        r.bytes(infoOffset, infoSize), infoSize, r.bytes(bitsOffset, bitsSize), bitsSize, canvas_.bitmapWork());
     if (dib.image.isNull())
         return;
     if (dib.bottomUp) // the source rectangle counts rows from the bottom
@@ -395,7 +396,9 @@ void EmfPlayer::play(uint32_t type, const RecordReader& r)
         brush.kind = GdiObject::Brush;
         brush.brush.style = Gdi::BS_DIBPATTERNPT;
         const uint32_t infoAt = r.u32(16), infoSize = r.u32(20), bitsAt = r.u32(24), bitsSize = r.u32(28);
-        brush.brush.pattern = DecodeDib(r.bytes(infoAt, infoSize), infoSize, r.bytes(bitsAt, bitsSize), bitsSize).image;
+        brush.brush.pattern = DecodeDib(
+            r.bytes(infoAt, infoSize), infoSize, r.bytes(bitsAt, bitsSize), bitsSize, canvas_.bitmapWork())
+                                  .image;
         create(r.u32(8), brush);
         break;
     }
@@ -448,7 +451,8 @@ void EmfPlayer::play(uint32_t type, const RecordReader& r)
             break;
         }
         const uint32_t infoAt = r.u32(84), bitsAt = r.u32(92), bitsSize = r.u32(96);
-        const DibImage dib = DecodeDib(r.bytes(infoAt, infoSize), infoSize, r.bytes(bitsAt, bitsSize), bitsSize);
+        const DibImage dib = DecodeDib(
+            r.bytes(infoAt, infoSize), infoSize, r.bytes(bitsAt, bitsSize), bitsSize, canvas_.bitmapWork());
         canvas_.bitmap(destination, dib.image, source, r.u32(40));
         break;
     }

@@ -154,7 +154,7 @@ void WmfPlayer::blit(const RecordReader& r, uint16_t function)
         source = QRectF(pointAt(r, 10), destination.size());
         dibAt = 22;
     }
-    const DibImage dib = DecodePackedDib(r.bytes(dibAt, r.size() - dibAt), r.size() - dibAt);
+    const DibImage dib = DecodePackedDib(r.bytes(dibAt, r.size() - dibAt), r.size() - dibAt, canvas_.bitmapWork());
     if (dib.image.isNull())
         return;
     if (dib.bottomUp)
@@ -285,7 +285,8 @@ void WmfPlayer::play(uint16_t function, const RecordReader& r)
         brush.kind = GdiObject::Brush;
         brush.brush.style = Gdi::BS_DIBPATTERNPT;
         if (r.u16(6) != Gdi::BS_PATTERN)
-            brush.brush.pattern = DecodePackedDib(r.bytes(10, r.size() - 10), r.size() - 10).image;
+            brush.brush.pattern
+                = DecodePackedDib(r.bytes(10, r.size() - 10), r.size() - 10, canvas_.bitmapWork()).image;
         create(brush);
         break;
     }
@@ -327,7 +328,7 @@ void WmfPlayer::play(uint16_t function, const RecordReader& r)
     case META_STRETCHDIB: {
         QRectF source(pointAt(r, 16), QSizeF(r.i16(14), r.i16(12)));
         const QRectF destination(pointAt(r, 24), QSizeF(r.i16(22), r.i16(20)));
-        const DibImage dib = DecodePackedDib(r.bytes(28, r.size() - 28), r.size() - 28);
+        const DibImage dib = DecodePackedDib(r.bytes(28, r.size() - 28), r.size() - 28, canvas_.bitmapWork());
         if (dib.image.isNull())
             break;
         if (dib.bottomUp)
@@ -338,7 +339,7 @@ void WmfPlayer::play(uint16_t function, const RecordReader& r)
     case META_SETDIBTODEV: {
         QRectF source(pointAt(r, 14), QSizeF(r.i16(18), r.i16(16)));
         const QRectF destination(pointAt(r, 22), source.size());
-        const DibImage dib = DecodePackedDib(r.bytes(24, r.size() - 24), r.size() - 24);
+        const DibImage dib = DecodePackedDib(r.bytes(24, r.size() - 24), r.size() - 24, canvas_.bitmapWork());
         if (dib.image.isNull())
             break;
         if (dib.bottomUp)

@@ -199,8 +199,8 @@ private slots:
     void aSpritePaintsItsFrameWhereItLiesAndNothingElse()
     {
         Field field;
-        field.background->Data()->image = solid(300, 200, Qt::blue);
-        PictureData* drink = field.drink->Data();
+        PlatformSide::data(field.background)->image = solid(300, 200, Qt::blue);
+        PictureData* drink = PlatformSide::data(field.drink);
         drink->image = solid(2, 1, Qt::red);
         drink->imageAt = QPoint(5, 3);
         drink->pictureSize = QSize(50, 25);

@@ -65,7 +65,7 @@ String spritesOutcome(const String& path, int count, int width, int height)
         sprite->LoadFromFile(path);
         if (sprite->Empty())
             return "Empty";
-        const QSize size = sprite->Data()->size();
+        const QSize size = PlatformSide::data(sprite)->size();
         outcome += (i ? " " : "") + IntToStr(size.width()) + "x" + IntToStr(size.height());
     }
     form.Show();

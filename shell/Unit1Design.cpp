@@ -176,6 +176,18 @@ TForm1::TForm1()
         this, "CheckBoxRR", MenuAt::CheckBoxRR.left, MenuAt::CheckBoxRR.top, 73, 17, TrMark("Rychlá hra"), true);
     CheckBoxZvuk = captioned<TCheckBox>(
         this, "CheckBoxZvuk", MenuAt::CheckBoxZvuk.left, MenuAt::CheckBoxZvuk.top, 49, 17, TrMark("Zvuk"), true);
+    // Not in the original design: the language switch, flat on the parchment.
+    btnCestina = captioned<TButton>(this, "btnCestina", MenuAt::btnCestina.left, MenuAt::btnCestina.top, 56, 20,
+        LanguageName(Language::Czech), true);
+    LabelJazyk = captioned<TLabel>(
+        this, "LabelJazyk", MenuAt::LabelJazyk.left, MenuAt::LabelJazyk.top, 6, 17, "|", true);
+    btnEnglish = captioned<TButton>(this, "btnEnglish", MenuAt::btnEnglish.left, MenuAt::btnEnglish.top, 56, 20,
+        LanguageName(Language::English), true);
+    for (TButton* choice : {btnCestina, btnEnglish}) {
+        choice->SetFlat(true);
+        choice->SetCursor(crArrow);
+        choice->SetTextContext("language name"); // each language is named in its own
+    }
     Timer1 = new TDXTimer(this);
     Casovac = new TTimer(this);
 
@@ -232,6 +244,10 @@ TForm1::TForm1()
     OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
     OnResize = [this](TObject* s) { FormResize(s); };
     OnZoom = [this](TObject* s) { FormZoom(s); };
+    btnCestina->OnClick = [this](TObject*) { ChooseLanguageClick(Language::Czech); };
+    btnEnglish->OnClick = [this](TObject*) { ChooseLanguageClick(Language::English); };
+    OnLanguageChange([this] { ShowLanguageSwitch(); });
+    ShowLanguageSwitch();
 
     // Tab order: the creation order of the windowed controls, but "Start" first
     // and the intro text second.

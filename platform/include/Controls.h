@@ -231,9 +231,17 @@ public:
     const String& Caption() const { return caption_; }
     void SetCaption(const String& caption);
     void languageChanged() override;
+    // A flat button shows only its text, on whatever lies beneath it, and
+    // underlines it while the pointer is over it.
+    void SetFlat(bool value);
+    // A button that is down shows so (a flat one underlined) and tells
+    // assistive technology it is pressed. A click leaves it as it was.
+    void SetDown(bool value);
+    bool Down() const { return down_; }
 
 private:
     String caption_;
+    bool down_ = false;
 };
 
 class TCheckBox : public TWinControl {

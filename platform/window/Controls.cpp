@@ -409,7 +409,10 @@ void TWinControl::SetTabStop(bool value)
 TButton::TButton(TForm* owner, const String& name) : TWinControl(owner, name)
 {
     auto* button = new QPushButton(parentWidget(owner));
-    QObject::connect(button, &QPushButton::clicked, button, [this] { dispatchClick(this); });
+    QObject::connect(button, &QPushButton::clicked, button, [this, button] {
+        button->setChecked(down_);
+        dispatchClick(this);
+    });
     attachPeer(std::make_unique<WidgetPeer<QPushButton>>(button));
 }
 
@@ -417,6 +420,24 @@ void TButton::SetCaption(const String& caption)
 {
     caption_ = caption;
     static_cast<QPushButton*>(Peer()->widget)->setText(ToQString(Shown(caption)));
+}
+
+void TButton::SetFlat(bool value)
+{
+    auto* button = static_cast<QPushButton*>(Peer()->widget);
+    button->setFlat(value);
+    button->setStyleSheet(value
+            ? QStringLiteral("QPushButton { border: none; background: transparent; padding: 0; }"
+                             "QPushButton:hover, QPushButton:checked { text-decoration: underline; }")
+            : QString());
+}
+
+void TButton::SetDown(bool value)
+{
+    down_ = value;
+    auto* button = static_cast<QPushButton*>(Peer()->widget);
+    button->setCheckable(true);
+    button->setChecked(value);
 }
 
 void TButton::languageChanged()

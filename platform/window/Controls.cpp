@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Exception.h"
 #include "Form.h"
@@ -161,6 +162,8 @@ void TControl::SetVisible(bool value)
     int l = left_, t = top_, w = width_, h = height_;
     dirtyArea(l, t, w, h);
     owner_->repaint(l, t, w, h);
+    if (auto* label = dynamic_cast<TLabel*>(this))
+        LabelAccessibilityChanged(label, true);
 }
 
 namespace {
@@ -390,11 +393,13 @@ void TLabel::SetCaption(const String& caption)
         return;
     caption_ = caption;
     changed();
+    LabelAccessibilityChanged(this, false);
 }
 
 void TLabel::languageChanged()
 {
     changed();
+    LabelAccessibilityChanged(this, false);
 }
 
 // ---- windowed controls --------------------------------------------------

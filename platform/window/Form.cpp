@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Peers.h"
 
@@ -161,6 +162,7 @@ FormWidget::FormWidget(TForm* form) : form_(form)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     qApp->installEventFilter(this);
+    UseFormAccessibility();
 }
 
 void FormWidget::paintEvent(QPaintEvent* event)

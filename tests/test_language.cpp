@@ -4,6 +4,8 @@
 #include "Catalogue.h"
 #include "GameFixture.h"
 #include "LanguageChoice.h"
+#include "OutcomeTexts.h"
+#include "StoryTexts.h"
 #include "Peers.h"
 
 #include <QAbstractButton>
@@ -11,6 +13,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -303,6 +306,43 @@ private slots:
             if (hasText(control) && (control->Visible() || !control->IsWindowed()))
                 QCOMPARE(onScreen(control), czechOf(control));
         QCOMPARE(iniValue(game.settingsBytes(), "Zobrazeni", "Jazyk"), "cs");
+    }
+
+    // The boxes' texts and the title bar: each looked up whole, its lines
+    // parted by a carriage return in the box as in Czech.
+    void theBoxesAndTheTitleBarSpeakTheChosenLanguage()
+    {
+        QVERIFY2(!english().Empty(), "no English catalogue beside the test");
+        const std::vector<std::function<String()>> boxes = {[] { return StoryMessage(1); },
+            [] { return StoryMessage(2); }, [] { return StoryMessage(3); }, [] { return StoryMessage(4); },
+            [] { return StoryMessage(5); }, [] { return StoryMessage(6); }, WinMessage, LossMessage, DrawMessage,
+            BonusMessage};
+        const auto lines = [](String text, char from, char to) {
+            std::replace(text.begin(), text.end(), from, to);
+            return text;
+        };
+        for (const auto& box : boxes) {
+            SetLanguage(Language::Czech);
+            const String czech = box();
+            QVERIFY(czech.find('\n') == String::npos);
+            SetLanguage(Language::English);
+            const String* english = ::english().Find(nullptr, lines(czech, '\r', '\n'));
+            QVERIFY2(english, czech.c_str());
+            QCOMPARE(box(), lines(*english, '\n', '\r'));
+        }
+        NazevObtiznosti = "Norek";
+        Body = 12;
+        Cas = 7;
+        Level = 3;
+        SetLanguage(Language::Czech);
+        QCOMPARE(StatusCaption(), "--- Vodnak 2 ---  Obtížnost: Norek --- Body: 12 --- čas: 7 --- Level: 3");
+        SetLanguage(Language::English);
+        const auto in = [](const char* context, const String& czech) { return *english().Find(context, czech); };
+        QCOMPARE(StatusCaption(),
+            "--- Vodnak 2 ---  " + in("title bar", "Obtížnost:") + " " + in(nullptr, "Norek") + " --- "
+                + in("title bar", "Body:") + " 12 --- " + in("title bar", "čas:") + " 7 --- "
+                + in("title bar", "Level:") + " 3");
+        ResetUnitVariables();
     }
 
     // Czech is the game's own language: with it every control shows exactly

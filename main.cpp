@@ -32,6 +32,7 @@ int main(int argc, char* argv[])
     Application->AfterFirstPaint(StartSound);
     Application->CreateForm(Form1);
     Form1->UseZoom(line.zoom);
+    Form1->UseLanguage(line.language);
     const int result = Application->Run();
     StopSound();
     return result;

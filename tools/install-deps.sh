@@ -5,7 +5,7 @@ set -e
 packages="build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libjpeg62-turbo-dev
   fonts-comic-neue fonts-dejavu-core xvfb xauth openbox pulseaudio pulseaudio-utils x11-utils imagemagick
   libx11-dev xdotool linux-perf clang libclang-rt-14-dev clang-format-14
-  desktop-file-utils appstream man-db groff-base dpkg-dev file optipng pngquant
+  desktop-file-utils appstream gettext man-db groff-base dpkg-dev file optipng pngquant
   weston qt6-wayland"
 missing=""
 for p in $packages; do

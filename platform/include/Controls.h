@@ -98,6 +98,16 @@ public:
     // so far.
     virtual void realize() { }
 
+    // The caption or lines the game gives a control are Czech; the control
+    // shows them in the chosen language (Language.h), looked up in `context`
+    // when one is set (for the player's own texts, which a plain look-up
+    // could mistake for a caption of the game).
+    void SetTextContext(const char* context) { textContext_ = context; }
+    // The text as this control shows it in the chosen language.
+    String Shown(const String& czech) const;
+    // Platform side: the language changed; show the texts anew.
+    virtual void languageChanged() { }
+
 protected:
     void attachPeer(std::unique_ptr<ControlPeer> peer);
     // Gives a widget made late every property the control holds, and its
@@ -116,6 +126,7 @@ private:
     TFont font_;
     bool ownFont_ = false;
     TColor color_ = clDefaultColor;
+    const char* textContext_ = nullptr;
     std::unique_ptr<ControlPeer> peer_;
 };
 
@@ -189,7 +200,9 @@ public:
     TLabel(TForm* owner, const String& name);
     const String& Caption() const { return caption_; }
     void SetCaption(const String& caption);
+    String ShownCaption() const { return Shown(caption_); }
     TAlignment Alignment = TAlignment::LeftJustify;
+    void languageChanged() override;
 
 protected:
     void dirtyArea(int& left, int& top, int& width, int& height) const override;
@@ -217,9 +230,18 @@ public:
     TButton(TForm* owner, const String& name);
     const String& Caption() const { return caption_; }
     void SetCaption(const String& caption);
+    void languageChanged() override;
+    // A flat button shows only its text, on whatever lies beneath it, and
+    // underlines it while the pointer is over it.
+    void SetFlat(bool value);
+    // A button that is down shows so (a flat one underlined) and tells
+    // assistive technology it is pressed. A click leaves it as it was.
+    void SetDown(bool value);
+    bool Down() const { return down_; }
 
 private:
     String caption_;
+    bool down_ = false;
 };
 
 class TCheckBox : public TWinControl {
@@ -227,6 +249,7 @@ public:
     TCheckBox(TForm* owner, const String& name);
     const String& Caption() const { return caption_; }
     void SetCaption(const String& caption);
+    void languageChanged() override;
     bool Checked() const { return checked_; }
     // A new value runs the click handler; the current value runs nothing.
     void SetChecked(bool value);
@@ -245,6 +268,7 @@ public:
     TRadioButton(TForm* owner, const String& name);
     const String& Caption() const { return caption_; }
     void SetCaption(const String& caption);
+    void languageChanged() override;
     bool Checked() const { return checked_; }
     void SetChecked(bool value);
     // Platform side: the player clicked the button (it ends checked).
@@ -285,6 +309,9 @@ public:
     void SetBorder(bool value);
     void linesChanged();
     void realize() override;
+    void languageChanged() override;
+    // The lines as shown: the whole text looked up in the chosen language.
+    String ShownText() const;
 
 private:
     void showLines(); // hands the lines to the widget, if it lacks them

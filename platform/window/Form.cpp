@@ -190,7 +190,7 @@ void FormWidget::paintEvent(QPaintEvent* event)
             painter.scale(zoom, zoom);
             painter.setFont(ToQFont(label->Font()));
             painter.setPen(ToQColor(label->Font().Color));
-            const QString text = ToQString(label->Caption());
+            const QString text = ToQString(label->ShownCaption());
             const int textWidth = painter.fontMetrics().horizontalAdvance(text);
             const int x = label->Alignment == TAlignment::RightJustify ? label->Left() + label->Width() - textWidth
                 : label->Alignment == TAlignment::Center ? label->Left() + (label->Width() - textWidth) / 2

@@ -246,7 +246,7 @@ TForm1::TForm1()
     OnZoom = [this](TObject* s) { FormZoom(s); };
     btnCestina->OnClick = [this](TObject*) { ChooseLanguageClick(Language::Czech); };
     btnEnglish->OnClick = [this](TObject*) { ChooseLanguageClick(Language::English); };
-    OnLanguageChange([this] { ShowLanguageSwitch(); });
+    OnLanguageChange = [this](TObject*) { ShowLanguageSwitch(); };
     ShowLanguageSwitch();
 
     // Tab order: the creation order of the windowed controls, but "Start" first

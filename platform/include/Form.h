@@ -76,6 +76,9 @@ public:
     TNotifyEvent OnCreate;
     TNotifyEvent OnResize;
     std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)> OnKeyDown;
+    // Runs after the language changed (SetLanguage), once every control shows
+    // its texts in the new one.
+    TNotifyEvent OnLanguageChange;
 
     // The controls in creation order.
     const std::vector<TControl*>& Controls() const { return controls_; }
@@ -115,6 +118,8 @@ public:
     // Makes the widgets that wait for their control to be shown, of the
     // controls that are shown.
     void realizeShownControls();
+    // Every control shows its texts anew, in the language now chosen.
+    void languageChanged();
 
 private:
     void applyTabOrder();

@@ -13,7 +13,6 @@
 
 #include "Strings.h"
 
-#include <functional>
 #include <vector>
 
 enum class Language { Czech, English };
@@ -39,11 +38,8 @@ String TrIn(const char* context, const String& czech);
 // The language chosen now; Czech until SetLanguage.
 Language CurrentLanguage();
 // Chooses the language: reads its catalogue (none for Czech) and letters every
-// control of the main window anew, then runs the listeners.
+// control of every window anew, then runs each window's OnLanguageChange.
 void SetLanguage(Language language);
-// Runs after every change of language (the game re-letters what it builds
-// itself, such as the window's title).
-void OnLanguageChange(std::function<void()> listener);
 
 // "cs" and "en"; the languages in the order the menu offers them.
 const char* LanguageCode(Language language);

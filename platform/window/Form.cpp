@@ -284,11 +284,13 @@ TForm::TForm() : peer_(std::make_unique<FormPeer>())
     peer_->widget = new FormWidget(this);
     peer_->widget->setAutoFillBackground(false);
     SetColor(clBlack);
+    LiveForms().push_back(this);
 }
 
 TForm::~TForm()
 {
     Application->formDestroyed(this);
+    std::erase(LiveForms(), this);
     std::vector<TObject*> components;
     components.swap(components_);
     for (auto it = components.rbegin(); it != components.rend(); ++it)

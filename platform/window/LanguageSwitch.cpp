@@ -1,32 +1,28 @@
-// Choosing the language while the game runs: the catalogue is read, every
-// control of the main window shows its texts anew, and the game's listeners
-// re-letter what it builds itself.
-#include "Application.h"
+// Choosing the language while the game runs: the catalogue is read and every
+// window shows its texts anew.
 #include "Form.h"
 #include "Language.h"
 #include "LanguageState.h"
+#include "Peers.h"
 
-namespace {
-
-std::vector<std::function<void()>>& listeners()
+std::vector<TForm*>& LiveForms()
 {
-    static std::vector<std::function<void()>> all;
-    return all;
+    static std::vector<TForm*> forms;
+    return forms;
 }
 
-} // namespace
+void TForm::languageChanged()
+{
+    for (TControl* control : controls_)
+        control->languageChanged();
+    if (OnLanguageChange)
+        OnLanguageChange(this);
+}
 
 void SetLanguage(Language language)
 {
     ReadLanguageCatalogue(language);
-    if (TForm* form = Application->MainForm())
-        for (TControl* control : form->Controls())
-            control->languageChanged();
-    for (const auto& listener : listeners())
-        listener();
-}
-
-void OnLanguageChange(std::function<void()> listener)
-{
-    listeners().push_back(std::move(listener));
+    const std::vector<TForm*> forms = LiveForms();
+    for (TForm* form : forms)
+        form->languageChanged();
 }

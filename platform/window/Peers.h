@@ -66,3 +66,5 @@ String FromQString(const QString& text);
 // The window's widget, for tests that send it real mouse and key events.
 QWidget* WidgetOf(TForm* form);
 QWidget* WidgetOf(TControl* control);
+// Every window in existence, oldest first.
+std::vector<TForm*>& LiveForms();

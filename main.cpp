@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
     Application->AfterFirstPaint(StartSound);
     Application->CreateForm(Form1);
     Form1->UseZoom(line.zoom);
+    Form1->UseLanguage(line.language);
     // Ends the process as soon as the message loop is over: nothing is left
     // to wait for.
     Application->End(Application->Run());

@@ -3,6 +3,8 @@
 
 #include "GameState.h"
 
+#include "Language.h"
+
 int Level = 1;
 bool VlastniObrazky = false;
 bool Zasah = false;
@@ -22,6 +24,9 @@ std::unique_ptr<TIniFile> IniFile;
 
 String StatusCaption()
 {
-    return "--- Vodnak 2 ---  Obtížnost: " + NazevObtiznosti + " ---" + " Body: " + IntToStr(Body)
-        + " --- čas: " + IntToStr(Cas) + " --- Level: " + IntToStr(Level);
+    // TRANSLATORS: the window title in play: "--- Vodnak 2 ---  Obtížnost: <difficulty> ---
+    // Body: <points> --- čas: <seconds left> --- Level: <1-6>".
+    return "--- Vodnak 2 ---  " + TrIn("title bar", "Obtížnost:") + " " + Tr(NazevObtiznosti) + " --- "
+        + TrIn("title bar", "Body:") + " " + IntToStr(Body) + " --- " + TrIn("title bar", "čas:") + " " + IntToStr(Cas)
+        + " --- " + TrIn("title bar", "Level:") + " " + IntToStr(Level);
 }

@@ -1,23 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Message box texts: the lines joined by single carriage returns, with none
-// after the last line (the box starts a new line at each CR).
+// Message box texts. The catalogue keeps a box's text with its lines joined by
+// "\n"; the box starts a new line at each carriage return, so the text shown
+// has a single CR between lines and none after the last.
 #pragma once
 
+#include "Language.h"
 #include "Strings.h"
 
-#include <initializer_list>
-
-inline String JoinedByCr(std::initializer_list<const char*> lines)
+// The Czech text (lines joined by "\n") in the chosen language, ready for the box.
+inline String BoxText(const char* czech)
 {
-    String text;
-    bool first = true;
-    for (const char* line : lines) {
-        if (!first)
-            text += '\r';
-        text += line;
-        first = false;
-    }
+    String text = Tr(czech);
+    for (char& c : text)
+        if (c == '\n')
+            c = '\r';
     return text;
 }

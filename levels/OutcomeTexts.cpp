@@ -8,50 +8,50 @@
 
 namespace {
 
-const String Win = JoinedByCr({
-    "            Bumbal: \"Vyhrál sem... ale to snad bylo jasné! ",
-    "                            Vždyť ať je noc, či býlý den      ",
-    "                              já jsem stále Mlhovar*.       ",
-    "                            Mně víra v pivo nevyhasne!\"      ",
-    "",
-    " *(Mlhovar - nejlepší jsou v oboru, programátorských notorů!)",
-});
+const char* const Win = TrMark(
+    // TRANSLATORS: message box after a won game: verse, as the stories.
+    "            Bumbal: \"Vyhrál sem... ale to snad bylo jasné! \n"
+    "                            Vždyť ať je noc, či býlý den      \n"
+    "                              já jsem stále Mlhovar*.       \n"
+    "                            Mně víra v pivo nevyhasne!\"      \n"
+    "\n"
+    " *(Mlhovar - nejlepší jsou v oboru, programátorských notorů!)");
 
-const String Loss = JoinedByCr({
-    " Vodnak: \"No tak vidíš Bumbale, ",
-    "            chlastači maj namále! ",
-    "          Pouze toho nechám být, ",
-    "          kdo jen PITO bude pít!!! ",
-    "",
-    " Bumbal: \"Já mám pivas, vždyť to víš, ",
-    "              no a to je piva skrýš! ",
-    "              Z toho budu žíti jen, ",
-    "          než ty kluci z Mlhovar, ",
-    "                   neudělaj 3.díl. ",
-    "           Pak nastane soudný den! ",
-    "           Pak tě navždy pohřbí jíl... ",
-});
+const char* const Loss = TrMark(
+    // TRANSLATORS: message box after a lost game: verse, as the stories.
+    " Vodnak: \"No tak vidíš Bumbale, \n"
+    "            chlastači maj namále! \n"
+    "          Pouze toho nechám být, \n"
+    "          kdo jen PITO bude pít!!! \n"
+    "\n"
+    " Bumbal: \"Já mám pivas, vždyť to víš, \n"
+    "              no a to je piva skrýš! \n"
+    "              Z toho budu žíti jen, \n"
+    "          než ty kluci z Mlhovar, \n"
+    "                   neudělaj 3.díl. \n"
+    "           Pak nastane soudný den! \n"
+    "           Pak tě navždy pohřbí jíl... ");
 
 } // namespace
 
-const String& WinMessage()
+String WinMessage()
 {
-    return Win;
+    return BoxText(Win);
 }
 
-const String& LossMessage()
+String LossMessage()
 {
-    return Loss;
+    return BoxText(Loss);
 }
 
-const String& DrawMessage()
+String DrawMessage()
 {
-    static const String text = "------------- Nerozhodně -------------";
-    return text;
+    // TRANSLATORS: message box after a drawn game.
+    return BoxText(TrMark("------------- Nerozhodně -------------"));
 }
 
-const String& BonusMessage()
+String BonusMessage()
 {
-    static const String text = "--- - ----- Bonus ----- - ---";
-    return text;
+    // TRANSLATORS: message box before the bonus picture shown after a win.
+    return BoxText(TrMark("--- - ----- Bonus ----- - ---"));
 }

@@ -6,7 +6,7 @@
 
 #include "Strings.h"
 
-const String& WinMessage();
-const String& LossMessage();
-const String& DrawMessage();
-const String& BonusMessage();
+String WinMessage();
+String LossMessage();
+String DrawMessage();
+String BonusMessage();

@@ -9,76 +9,76 @@
 namespace {
 
 // Level 1.
-const String Story1 = JoinedByCr({
-    " Bumbal v poušti krutě pil, ",
-    " tam hospoda je poslední   ",
-    " -avšak, když se rozední,  ",
-    "   on Vodnaka zahlédl!   ",
-    "Tuplák patnáctky oklopil  ",
-    "   a svého osla vyvedl,     ",
-    "    pak nastal lítý boj... ",
-});
+const char* const Story1 = TrMark(
+    // TRANSLATORS: the story before level 1, in a message box: verse that rhymes
+    // and scans, about as many lines as the Czech; leading spaces centre the lines.
+    " Bumbal v poušti krutě pil, \n"
+    " tam hospoda je poslední   \n"
+    " -avšak, když se rozední,  \n"
+    "   on Vodnaka zahlédl!   \n"
+    "Tuplák patnáctky oklopil  \n"
+    "   a svého osla vyvedl,     \n"
+    "    pak nastal lítý boj... ");
 
 // Level 2.
-const String Story2 = JoinedByCr({
-    "    A po prvním vítězství   ",
-    "     Vodnaka honil dál.   ",
-    "    Strašnými sodomismy     ",
-    "     nepřítele častoval!    ",
-    "(např. Staneš se udušeným,  ",
-    "   po orálu s oslem mým!)    ",
-});
+const char* const Story2 = TrMark(
+    // TRANSLATORS: the story before level 2, in a message box: verse that rhymes
+    // and scans, about as many lines as the Czech; leading spaces centre the lines.
+    "    A po prvním vítězství   \n"
+    "     Vodnaka honil dál.   \n"
+    "    Strašnými sodomismy     \n"
+    "     nepřítele častoval!    \n"
+    "(např. Staneš se udušeným,  \n"
+    "   po orálu s oslem mým!)    ");
 
 // Level 3.
-const String Story3 = JoinedByCr({
-    "           Druhý boj byl také hladký.   ",
-    " Bumbal: \"Cos tu čekal, nějaký spratky? ",
-    "              Bojuj trochu jako muž!\"   ",
-    " Vodnak: \"Neboj přituhovat bude už...\"",
-    " Bumbal: \"Doprdele to je zima!           ",
-    "          Když né ty, sklátí mě rýma.\"   ",
-});
+const char* const Story3 = TrMark(
+    // TRANSLATORS: the story before level 3, in a message box: verse that rhymes
+    // and scans, about as many lines as the Czech; leading spaces centre the lines.
+    "           Druhý boj byl také hladký.   \n"
+    " Bumbal: \"Cos tu čekal, nějaký spratky? \n"
+    "              Bojuj trochu jako muž!\"   \n"
+    " Vodnak: \"Neboj přituhovat bude už...\"\n"
+    " Bumbal: \"Doprdele to je zima!           \n"
+    "          Když né ty, sklátí mě rýma.\"   ");
 
 // Level 4.
-const String Story4 = JoinedByCr({
-    " Bumbal: \"Všeobecně směrem tvým, ",
-    "              já převelice bzdím! ",
-    "      Teď zas mlha před tím mráz, ",
-    "        zřím jen stěží svůj ocas...\"",
-});
+const char* const Story4 = TrMark(
+    // TRANSLATORS: the story before level 4, in a message box: verse that rhymes
+    // and scans, about as many lines as the Czech; leading spaces centre the lines.
+    " Bumbal: \"Všeobecně směrem tvým, \n"
+    "              já převelice bzdím! \n"
+    "      Teď zas mlha před tím mráz, \n"
+    "        zřím jen stěží svůj ocas...\"");
 
 // Level 5.
-const String Story5 = JoinedByCr({
-    "       Bumbal: \"Kam vedeš mě to zas?     ",
-    "            Zář hvězd a Slunce jas!?\"     ",
-    " Vodnak: \"Jen ty seš na té kráse kaz! ",
-    "           Držíš se mě jak slizský plaz.  ",
-    "           Ale teď už VEM TĚ ĎAS!\"       ",
-});
+const char* const Story5 = TrMark(
+    // TRANSLATORS: the story before level 5, in a message box: verse that rhymes
+    // and scans, about as many lines as the Czech; leading spaces centre the lines.
+    "       Bumbal: \"Kam vedeš mě to zas?     \n"
+    "            Zář hvězd a Slunce jas!?\"     \n"
+    " Vodnak: \"Jen ty seš na té kráse kaz! \n"
+    "           Držíš se mě jak slizský plaz.  \n"
+    "           Ale teď už VEM TĚ ĎAS!\"       ");
 
 // Level 6.
-const String Story6 = JoinedByCr({
-    "      Vodnak: \"Dobrá!  ",
-    " Nyní poznáš co znamená, ",
-    "   zloba Pyje a zloba má!",
-    " Tu smrtelníček nepřežije!\"",
-    "   Bumbal: \"Smrtelníček? ",
-    "       Vždyť co vypiju já, ",
-    "   to celé lidstvo nevypije!\"",
-});
+const char* const Story6 = TrMark(
+    // TRANSLATORS: the story before level 6, in a message box: verse that rhymes
+    // and scans, about as many lines as the Czech; leading spaces centre the lines.
+    "      Vodnak: \"Dobrá!  \n"
+    " Nyní poznáš co znamená, \n"
+    "   zloba Pyje a zloba má!\n"
+    " Tu smrtelníček nepřežije!\"\n"
+    "   Bumbal: \"Smrtelníček? \n"
+    "       Vždyť co vypiju já, \n"
+    "   to celé lidstvo nevypije!\"");
 
 } // namespace
 
-const String& StoryMessage(int level)
+String StoryMessage(int level)
 {
-    static const String none;
-    switch (level) {
-    case 1: return Story1;
-    case 2: return Story2;
-    case 3: return Story3;
-    case 4: return Story4;
-    case 5: return Story5;
-    case 6: return Story6;
-    default: return none;
-    }
+    const char* const stories[] = {Story1, Story2, Story3, Story4, Story5, Story6};
+    if (level < 1 || level > 6)
+        return "";
+    return BoxText(stories[level - 1]);
 }

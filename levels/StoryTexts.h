@@ -8,4 +8,4 @@
 #include "Strings.h"
 
 // The story of level 1 to 6 (empty for any other number).
-const String& StoryMessage(int level);
+String StoryMessage(int level);

@@ -5,6 +5,8 @@
 // typed paths into force for the rest of the run and saves them.
 #include "Application.h"
 #include "GameState.h"
+#include "Language.h"
+#include "MessageLines.h"
 #include "ScoreTable.h"
 #include "Unit1.h"
 
@@ -55,11 +57,14 @@ void TForm1::btnNahratClick(TObject* Sender)
         String list;
         for (const String& path : unkept)
             list += "\r" + path;
-        ShowMessage(Format(unkept.size() == 1
-                ? "Tuhle cestu si hra nezapamatuje, do nastavení se celá nevejde:%s\r"
-                  "Obrázek odtud platí jen do konce hry. Příště se načte cesta, co tam byla předtím."
-                : "Tyhle cesty si hra nezapamatuje, do nastavení se celé nevejdou:%s\r"
-                  "Obrázky odtud platí jen do konce hry. Příště se načtou cesty, co tam byly předtím.",
+        ShowMessage(Format(
+            BoxText(unkept.size() == 1
+                    // TRANSLATORS: message box; %s is the path, on a line of its own.
+                    ? TrMark("Tuhle cestu si hra nezapamatuje, do nastavení se celá nevejde:%s\n"
+                             "Obrázek odtud platí jen do konce hry. Příště se načte cesta, co tam byla předtím.")
+                    // TRANSLATORS: message box; %s is the list of paths, one a line.
+                    : TrMark("Tyhle cesty si hra nezapamatuje, do nastavení se celé nevejdou:%s\n"
+                             "Obrázky odtud platí jen do konce hry. Příště se načtou cesty, co tam byly předtím.")),
             list));
     }
 

@@ -2,16 +2,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CommandLine.h"
+#include "Language.h"
 #include "Zoom.h"
 
 #include <ostream>
 
 namespace {
 const String ZoomOption = "--zoom=";
+const String LanguageOption = "--lang=";
 
 bool IsZoomOption(const String& argument)
 {
     return argument.rfind(ZoomOption, 0) == 0;
+}
+
+bool IsLanguageOption(const String& argument)
+{
+    return argument.rfind(LanguageOption, 0) == 0;
+}
+
+bool IsLanguageChoice(const String& choice)
+{
+    Language language;
+    return LanguageOfCode(choice, language);
+}
+
+// "cs or en"
+String languageChoices()
+{
+    String text;
+    for (Language language : Languages()) {
+        if (!text.empty())
+            text += language == Languages().back() ? " or " : ", ";
+        text += LanguageCode(language);
+    }
+    return text;
 }
 } // namespace
 
@@ -21,6 +46,8 @@ CommandLine ReadCommandLine(const std::vector<String>& arguments)
     for (const String& argument : arguments) {
         if (IsZoomOption(argument) && IsZoomChoice(argument.substr(ZoomOption.size())))
             line.zoom = argument.substr(ZoomOption.size());
+        else if (IsLanguageOption(argument) && IsLanguageChoice(argument.substr(LanguageOption.size())))
+            line.language = LowerAscii(argument.substr(LanguageOption.size()));
         else if (argument == "--help" || argument == "-h")
             line.action = CommandLine::Action::ShowHelp;
         else if (argument == "--version")
@@ -45,6 +72,10 @@ int AnswerCommandLine(const CommandLine& line, std::ostream& out, std::ostream& 
             err << "vodnak2: unknown zoom '" << line.refused.substr(ZoomOption.size())
                 << "' (use 1, 1.5, 2, 3 or fit)\n"
                 << UsageLine();
+        else if (IsLanguageOption(line.refused))
+            err << "vodnak2: unknown language '" << line.refused.substr(LanguageOption.size()) << "' (use "
+                << languageChoices() << ")\n"
+                << UsageLine();
         else
             err << "vodnak2: unknown option '" << line.refused << "'\n" << UsageLine();
         return 2;
@@ -60,7 +91,7 @@ String VersionText()
 
 String UsageLine()
 {
-    return "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR]\n";
+    return "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--lang=cs|en]\n";
 }
 
 String HelpText()
@@ -75,6 +106,10 @@ String HelpText()
           "  --version      show the version and end\n"
           "  --zoom=FACTOR  start with the window's content zoomed: 1, 1.5, 2, 3, or fit\n"
           "                 (the largest at which the window fits the screen)\n"
+          "  --lang=cs|en   play in Czech (cs, the game's own language) or English (en);\n"
+          "                 without it the choice made in the menu holds, else the\n"
+          "                 desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):\n"
+          "                 Czech for cs, sk and the C locale, English for any other\n"
           "\n"
           "Keys: F1 pauses a game and goes on with it (twice a game), Esc returns\n"
           "to the menu. Ctrl+Plus and Ctrl+Minus zoom in and out, Ctrl+0 goes back to 1.\n"

@@ -3,98 +3,120 @@
 
 #include "MemoTexts.h"
 
+#include "Language.h"
+
+namespace {
+
+// The memo's lines: the text cut at each "\n". The memo shows them in the
+// chosen language, looking up the whole text.
+std::vector<String> linesOf(const char* text)
+{
+    std::vector<String> lines(1);
+    for (const char* c = text; *c; ++c) {
+        if (*c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += *c;
+    }
+    return lines;
+}
+
+} // namespace
+
 const std::vector<String>& IntroLines()
 {
-    static const std::vector<String> lines = {
-        "Vodnak 2",
-        "",
-        "česká hra od mladých českých tvůrců,",
-        "nesoucích název Mlhovar",
-        "",
-        "Hra je založená na pevných ",
-        "základech herního stylu shoot 'em up",
-        "a inspirovaná prvním dílem. ",
-        "",
-        "...........................................",
-        "..............",
-        "",
-        "Rok 2085: Všichni lidé se dokázali",
-        "už odprostiit od zbytečných přežitků",
-        "jako je hygiena, sex a nealkoholické",
-        "nápoje. Této době se říká doba Piva.",
-        "Všichni jsou štastní a ",
-        "veselí .............",
-        "",
-        "Rok 2086: První kontakt s ",
-        "mimozemskoucivilizací",
-        "...................",
-        "Je to osamělý tvor který nepřiletěl",
-        "na zemi s čistými úmysli. Chtěl zničit ",
-        "tu krásnou pohodu a začal Pyjem",
-        "vypíjet všechny lidské pivní zásoby. ",
-        "Jen jediný se mu dokázal postavit,",
-        "ten největší notor, norek a alkoholik.",
-        "Ano byl to Bumbal a kliknutím na ",
-        "tlačítko Start se i vy můžete ",
-        "podílet osudu Země",
-        "..........................",
-    };
+    static const std::vector<String> lines = linesOf(TrMark(
+        // TRANSLATORS: the intro memo in the middle of the menu, 409 x 206 px, Comic Sans MS 21 px bold,
+        // centred, not wrapped, scrolls vertically: each line of the text is a line of the memo.
+        "Vodnak 2\n"
+        "\n"
+        "česká hra od mladých českých tvůrců,\n"
+        "nesoucích název Mlhovar\n"
+        "\n"
+        "Hra je založená na pevných \n"
+        "základech herního stylu shoot 'em up\n"
+        "a inspirovaná prvním dílem. \n"
+        "\n"
+        "...........................................\n"
+        "..............\n"
+        "\n"
+        "Rok 2085: Všichni lidé se dokázali\n"
+        "už odprostiit od zbytečných přežitků\n"
+        "jako je hygiena, sex a nealkoholické\n"
+        "nápoje. Této době se říká doba Piva.\n"
+        "Všichni jsou štastní a \n"
+        "veselí .............\n"
+        "\n"
+        "Rok 2086: První kontakt s \n"
+        "mimozemskoucivilizací\n"
+        "...................\n"
+        "Je to osamělý tvor který nepřiletěl\n"
+        "na zemi s čistými úmysli. Chtěl zničit \n"
+        "tu krásnou pohodu a začal Pyjem\n"
+        "vypíjet všechny lidské pivní zásoby. \n"
+        "Jen jediný se mu dokázal postavit,\n"
+        "ten největší notor, norek a alkoholik.\n"
+        "Ano byl to Bumbal a kliknutím na \n"
+        "tlačítko Start se i vy můžete \n"
+        "podílet osudu Země\n"
+        ".........................."));
     return lines;
 }
 
 const std::vector<String>& HelpLines()
 {
-    static const std::vector<String> lines = {
-        "Help file Vodnak 2",
-        "",
-        "Tlacitko start: Zapne hru, popripade ",
-        "zapne hru s novymy obrazky viz. nize",
-        "",
-        "Tlacitko vlastni hra: zobrazi kolonky ",
-        "do kterych napisete cestu k souborum",
-        "(sestupne: tuplak, pito, pozadi, vodnak, bumbal)",
-        "a po kliknuti na start budete hrat se svymi obrazky.",
-        "Pozn. Pita a Tuplak musi byt v gifu!!!!!",
-        "Naopak ostatni obrazky byt v gifu nesmeji!",
-        "(mohou byt v bmp, jpg, dib, emf, wmf)",
-        "",
-        "Tlacitko skore: ukaze pet nejlepsich",
-        "vysledku se jmenem, body a obtiznosti.",
-        "",
-        "Tlacitko mlhovar: ukaze neco o nas...",
-        "funkce misto credits",
-        "",
-        "Tlacitko Help: zobrazi tuto napovedu.",
-        "",
-        "Tlacitko konec: ukonci hru",
-        "",
-        "Obtíznosti: je jich 5 :o)",
-        "Nepíč je nejlehčí. Norek nejtezsi.",
-        "",
-        "Rychla Hra: jestli je zaskrtnuty tak hra",
-        "bude bez pribehu (zpravy mezi levelama)",
-        "",
-        "Zvuk: se zvukem ci bez.",
-        "",
-        "Stisk klaves:",
-        "Esc: návrat do menu",
-        "F1: pauza (max 2x za jednu hru)",
-        "",
-        "Jak se hraje Vodnak???",
-        "Hrajes za nejvetsiho norka na zemi.",
-        "Za Bumbala. Musis vybojovat zpet",
-        "povestny Tuplak.",
-        "Zly Vodnak po tobe hazi",
-        "Pita a ty je svym brutálním kanónem",
-        "musís setrelovat. Kdyz se pito dostane ",
-        "az k tobe, povestny Tuplak se posune",
-        "blize k nemu. Naopak kdyz ho sestrelis",
-        "priblizi se k tobe (Bumbalovi). Vyhrava ten",
-        "ke kteremu je Tuplak blize na konci hry.",
-        "(pozn. pito jde sestrelit ikdyz je u Bumbala!)",
-        "",
-        "Hra ma 6 urovni a trva 2,5 minuty. ",
-    };
+    static const std::vector<String> lines = linesOf(TrMark(
+        // TRANSLATORS: the help memo, 377 x 161 px, Comic Sans MS 11 px, centred, wrapped at the
+        // memo's width, scrolls vertically: each line of the text is a line of the memo.
+        "Help file Vodnak 2\n"
+        "\n"
+        "Tlacitko start: Zapne hru, popripade \n"
+        "zapne hru s novymy obrazky viz. nize\n"
+        "\n"
+        "Tlacitko vlastni hra: zobrazi kolonky \n"
+        "do kterych napisete cestu k souborum\n"
+        "(sestupne: tuplak, pito, pozadi, vodnak, bumbal)\n"
+        "a po kliknuti na start budete hrat se svymi obrazky.\n"
+        "Pozn. Pita a Tuplak musi byt v gifu!!!!!\n"
+        "Naopak ostatni obrazky byt v gifu nesmeji!\n"
+        "(mohou byt v bmp, jpg, dib, emf, wmf)\n"
+        "\n"
+        "Tlacitko skore: ukaze pet nejlepsich\n"
+        "vysledku se jmenem, body a obtiznosti.\n"
+        "\n"
+        "Tlacitko mlhovar: ukaze neco o nas...\n"
+        "funkce misto credits\n"
+        "\n"
+        "Tlacitko Help: zobrazi tuto napovedu.\n"
+        "\n"
+        "Tlacitko konec: ukonci hru\n"
+        "\n"
+        "Obtíznosti: je jich 5 :o)\n"
+        "Nepíč je nejlehčí. Norek nejtezsi.\n"
+        "\n"
+        "Rychla Hra: jestli je zaskrtnuty tak hra\n"
+        "bude bez pribehu (zpravy mezi levelama)\n"
+        "\n"
+        "Zvuk: se zvukem ci bez.\n"
+        "\n"
+        "Stisk klaves:\n"
+        "Esc: návrat do menu\n"
+        "F1: pauza (max 2x za jednu hru)\n"
+        "\n"
+        "Jak se hraje Vodnak???\n"
+        "Hrajes za nejvetsiho norka na zemi.\n"
+        "Za Bumbala. Musis vybojovat zpet\n"
+        "povestny Tuplak.\n"
+        "Zly Vodnak po tobe hazi\n"
+        "Pita a ty je svym brutálním kanónem\n"
+        "musís setrelovat. Kdyz se pito dostane \n"
+        "az k tobe, povestny Tuplak se posune\n"
+        "blize k nemu. Naopak kdyz ho sestrelis\n"
+        "priblizi se k tobe (Bumbalovi). Vyhrava ten\n"
+        "ke kteremu je Tuplak blize na konci hry.\n"
+        "(pozn. pito jde sestrelit ikdyz je u Bumbala!)\n"
+        "\n"
+        "Hra ma 6 urovni a trva 2,5 minuty. "));
     return lines;
 }
 
@@ -102,19 +124,20 @@ const std::vector<String>& HelpLines()
 // The team has no public contact address, so the credits name none.
 const std::vector<String>& CreditsLines()
 {
-    static const std::vector<String> lines = {
-        "                                      VODNAK 2",
-        "",
-        "                          Mlhovar, Linux vydání 2026",
-        "",
-        "            Programování: tým Mlhovar (C++ a Qt)",
-        "        Grafika a zvuky: tým Mlhovar (SVG a vlastní syntezátor)",
-        " ",
-        "------------------------------------------------------------------------------------",
-        "",
-        "                           Betatestři: kamarádi z hospody",
-        "                    Za rady děkujeme všem štamgastům ",
-        "                                            Díky všem",
-    };
+    static const std::vector<String> lines = linesOf(TrMark(
+        // TRANSLATORS: the credits memo, 425 x 217 px, Comic Sans MS 13 px, left-aligned, not
+        // wrapped, no scroll bar: keep about as many lines, and each line within the width.
+        "                                      VODNAK 2\n"
+        "\n"
+        "                          Mlhovar, Linux vydání 2026\n"
+        "\n"
+        "            Programování: tým Mlhovar (C++ a Qt)\n"
+        "        Grafika a zvuky: tým Mlhovar (SVG a vlastní syntezátor)\n"
+        " \n"
+        "------------------------------------------------------------------------------------\n"
+        "\n"
+        "                           Betatestři: kamarádi z hospody\n"
+        "                    Za rady děkujeme všem štamgastům \n"
+        "                                            Díky všem"));
     return lines;
 }

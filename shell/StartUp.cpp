@@ -5,6 +5,7 @@
 // to the menu and after loading the player's own pictures. A picture that cannot
 // be loaded is reported and the pass goes on, so the menu is always whole.
 #include "GameState.h"
+#include "Language.h"
 #include "Random.h"
 #include "ScoreTable.h"
 #include "Sound.h"
@@ -40,11 +41,16 @@ void TForm1::FormCreate(TObject* Sender)
             ->SetCaption(IniFile->ReadString("NejlepsiSkore", ScoreTableKeys[row], row == 0 ? "1" : "0"));
     for (int row = 0; row < ScoreTableRows; ++row)
         (this->*NameLabels[row])
-            ->SetCaption(
-                IniFile->ReadString("JmenaHracu", ScoreTableKeys[row], row == 0 ? "Rybin a Kotel" : "prázdno"));
+            ->SetCaption(IniFile->ReadString("JmenaHracu", ScoreTableKeys[row],
+                row == 0 ? "Rybin a Kotel"
+                         // TRANSLATORS: "prázdno": the name in an empty row of the top-five table, a label of
+                         // 98 px, Comic Sans MS 16 px. "obtížnost": the difficulty of an empty row, 40 px,
+                         // right-aligned, same font. Both stay Czech in the settings file.
+                         : TrMarkIn("score table", "prázdno")));
     for (int row = 0; row < ScoreTableRows; ++row)
         (this->*DifficultyLabels[row])
-            ->SetCaption(IniFile->ReadString("Obtiznost", ScoreTableKeys[row], row == 0 ? "Mlhovar" : "obtížnost"));
+            ->SetCaption(
+                IniFile->ReadString("Obtiznost", ScoreTableKeys[row], row == 0 ? "Mlhovar" : TrMark("obtížnost")));
 
     VodnakEdit->SetText(IniFile->ReadString("CestyKObrazkum", "Vodnak", "./img/vlastni/vodnak.jpg"));
     BumbalEdit->SetText(IniFile->ReadString("CestyKObrazkum", "Bumbal", "./img/vlastni/bumbal.jpg"));
@@ -108,9 +114,9 @@ void TForm1::FormCreate(TObject* Sender)
 
     SetCaption("--- Vodnak 2 ---");
 
-    for (TControl* control :
-        std::initializer_list<TControl*>{btnVlastni, btnKonec, btnMlhovar, btnSkore, btnHelp, btnPrvni, rbtnNepic,
-            rbtnMalej, rbtnStredni, rbtnVelkej, rbtnNorek, LabelObtiznost, CheckBoxRR, CheckBoxZvuk})
+    for (TControl* control : std::initializer_list<TControl*>{btnVlastni, btnKonec, btnMlhovar, btnSkore, btnHelp,
+             btnPrvni, rbtnNepic, rbtnMalej, rbtnStredni, rbtnVelkej, rbtnNorek, LabelObtiznost, CheckBoxRR,
+             CheckBoxZvuk, btnCestina, LabelJazyk, btnEnglish})
         control->Show();
 
     if (!btnNahrat->Visible())

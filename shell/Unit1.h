@@ -18,6 +18,7 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "Language.h"
 #include "Timers.h"
 
 class TForm1 : public TForm {
@@ -107,6 +108,11 @@ public:
     TButton* btnLevel5;
     TButton* btnLevel6;
 
+    // The language switch "Čeština | English" at the foot of the menu.
+    TButton* btnCestina;
+    TLabel* LabelJazyk;
+    TButton* btnEnglish;
+
     // Timers.
     TDXTimer* Timer1;
     TTimer* Casovac;
@@ -130,6 +136,12 @@ public:
     void btnMlhovarClick(TObject* Sender);
     void btnKonecClick(TObject* Sender);
     void CheckBoxZvukClick(TObject* Sender);
+    // The language at program start, after the start-up pass: the command
+    // line's choice, else the saved one, else the desktop's.
+    void UseLanguage(const String& commandLineChoice);
+    // The switch: speaks the language from now on and remembers it.
+    void ChooseLanguageClick(Language language);
+    void ShowLanguageSwitch();
     // The frame timer and the countdown, switched on or off together.
     void SetGameTimers(bool on);
     // Loads a picture into image. One that cannot be loaded is reported in the

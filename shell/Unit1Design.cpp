@@ -5,6 +5,7 @@
 // caption, visibility, font and handler, created in stacking order.
 #include "Unit1.h"
 
+#include "Language.h"
 #include "MemoTexts.h"
 #include "MenuPlaces.h"
 #include "ScoreTable.h"
@@ -75,11 +76,11 @@ TForm1::TForm1()
     }
     imgMenu = make<TImage>(this, "imgMenu", 512, 280, 105, 105, false);
     imgMenu->Center = true;
-    LabelObtiznost = captioned<TLabel>(
-        this, "LabelObtiznost", MenuAt::LabelObtiznost.left, MenuAt::LabelObtiznost.top, 104, 29, "Obtížnost:", true);
+    LabelObtiznost = captioned<TLabel>(this, "LabelObtiznost", MenuAt::LabelObtiznost.left, MenuAt::LabelObtiznost.top,
+        104, 29, TrMark("Obtížnost:"), true);
     LabelObtiznost->SetFont(comic(21));
     LabelSkore = captioned<TLabel>(
-        this, "LabelSkore", MenuAt::LabelSkore.left, MenuAt::LabelSkore.top, 151, 29, "Nejlepší Skore:", false);
+        this, "LabelSkore", MenuAt::LabelSkore.left, MenuAt::LabelSkore.top, 151, 29, TrMark("Nejlepší Skore:"), false);
     LabelSkore->SetFont(comic(21));
     for (int row = 0; row < ScoreTableRows; ++row) {
         const int top = MenuAt::DifficultyCell.top + MenuAt::ScoreRowStep * row;
@@ -98,11 +99,13 @@ TForm1::TForm1()
     for (int row = 0; row < ScoreTableRows; ++row) {
         (this->*DifficultyLabels[row])->SetFont(comic(16));
         (this->*NameLabels[row])->SetFont(comic(16));
+        // Players' names are theirs; only the empty row's name is the game's.
+        (this->*NameLabels[row])->SetTextContext("score table");
         (this->*ScoreLabels[row])->SetFont(comic(16));
     }
     Pito1 = make<TGIFImage>(this, "Pito1", 576, 200, 105, 105, false);
-    LabelCesty = captioned<TLabel>(
-        this, "LabelCesty", MenuAt::LabelCesty.left, MenuAt::LabelCesty.top, 91, 15, "Cesty k souborům:", false);
+    LabelCesty = captioned<TLabel>(this, "LabelCesty", MenuAt::LabelCesty.left, MenuAt::LabelCesty.top, 91, 15,
+        TrMark("Cesty k souborům:"), false);
     Vodnak = make<TImage>(this, "Vodnak", 560, 128, 105, 105, false);
     Bumbal = make<TImage>(this, "Bumbal", 584, 88, 105, 105, false);
 
@@ -111,25 +114,27 @@ TForm1::TForm1()
     Memo->SetCursor(crArrow);
     Memo->SetFont(comic(21, true, clBlack));
     fill(Memo, IntroLines());
-    btnPrvni = captioned<TButton>(this, "btnPrvni", MenuAt::btnPrvni.left, MenuAt::btnPrvni.top, 75, 25, "Start", true);
+    btnPrvni = captioned<TButton>(
+        this, "btnPrvni", MenuAt::btnPrvni.left, MenuAt::btnPrvni.top, 75, 25, TrMark("Start"), true);
     btnPrvni->SetCursor(crArrow);
     KterejLevel = captioned<TButton>(this, "KterejLevel", 272, 8, 75, 25, "KterejLevel", false);
     btnMlhovar = captioned<TButton>(
-        this, "btnMlhovar", MenuAt::btnMlhovar.left, MenuAt::btnMlhovar.top, 75, 25, "Mlhovar", true);
+        this, "btnMlhovar", MenuAt::btnMlhovar.left, MenuAt::btnMlhovar.top, 75, 25, TrMark("Mlhovar"), true);
     btnVlastni = captioned<TButton>(
-        this, "btnVlastni", MenuAt::btnVlastni.left, MenuAt::btnVlastni.top, 75, 25, "Vlastní Hra", true);
-    btnKonec = captioned<TButton>(this, "btnKonec", MenuAt::btnKonec.left, MenuAt::btnKonec.top, 75, 25, "Konec", true);
+        this, "btnVlastni", MenuAt::btnVlastni.left, MenuAt::btnVlastni.top, 75, 25, TrMark("Vlastní Hra"), true);
+    btnKonec = captioned<TButton>(
+        this, "btnKonec", MenuAt::btnKonec.left, MenuAt::btnKonec.top, 75, 25, TrMark("Konec"), true);
     Vyhra = captioned<TButton>(this, "Vyhra", 200, 8, 49, 25, "Vyhra", false);
     Prohra = captioned<TButton>(this, "Prohra", 368, 8, 57, 25, "Prohra", false);
     Nerozhodne = captioned<TButton>(this, "Nerozhodne", 104, 8, 75, 25, "Nerozhodne", false);
     rbtnNepic = captioned<TRadioButton>(
-        this, "rbtnNepic", MenuAt::rbtnNepic.left, MenuAt::rbtnNepic.top, 53, 17, "Nepíč", true);
+        this, "rbtnNepic", MenuAt::rbtnNepic.left, MenuAt::rbtnNepic.top, 53, 17, TrMark("Nepíč"), true);
     rbtnMalej = captioned<TRadioButton>(
-        this, "rbtnMalej", MenuAt::rbtnMalej.left, MenuAt::rbtnMalej.top, 70, 17, "Malej píč", true);
+        this, "rbtnMalej", MenuAt::rbtnMalej.left, MenuAt::rbtnMalej.top, 70, 17, TrMark("Malej píč"), true);
     rbtnNorek = captioned<TRadioButton>(
-        this, "rbtnNorek", MenuAt::rbtnNorek.left, MenuAt::rbtnNorek.top, 57, 17, "Norek", true);
+        this, "rbtnNorek", MenuAt::rbtnNorek.left, MenuAt::rbtnNorek.top, 57, 17, TrMark("Norek"), true);
     rbtnVelkej = captioned<TRadioButton>(
-        this, "rbtnVelkej", MenuAt::rbtnVelkej.left, MenuAt::rbtnVelkej.top, 73, 17, "Velkej píč", true);
+        this, "rbtnVelkej", MenuAt::rbtnVelkej.left, MenuAt::rbtnVelkej.top, 73, 17, TrMark("Velkej píč"), true);
     btnZnovu = captioned<TButton>(this, "btnZnovu", 448, 8, 49, 25, "Znovu", false);
     MlhovarMemo = make<TMemo>(this, "MlhovarMemo", 128, 48, 425, 217, false);
     MlhovarMemo->SetTabStop(false);
@@ -146,8 +151,9 @@ TForm1::TForm1()
     BumbalEdit = make<TEdit>(this, "BumbalEdit", MenuAt::BumbalEdit.left, MenuAt::BumbalEdit.top, 250, 23, false);
     BumbalEdit->SetText(".\\img\\vlastni\\Bumbal.jpg");
     btnNahrat = captioned<TButton>(
-        this, "btnNahrat", MenuAt::btnNahrat.left, MenuAt::btnNahrat.top, 75, 25, "Nahrát", false);
-    btnSkore = captioned<TButton>(this, "btnSkore", MenuAt::btnSkore.left, MenuAt::btnSkore.top, 75, 25, "Skore", true);
+        this, "btnNahrat", MenuAt::btnNahrat.left, MenuAt::btnNahrat.top, 75, 25, TrMark("Nahrát"), false);
+    btnSkore = captioned<TButton>(
+        this, "btnSkore", MenuAt::btnSkore.left, MenuAt::btnSkore.top, 75, 25, TrMark("Skore"), true);
     SkoreEdit = make<TEdit>(this, "SkoreEdit", MenuAt::SkoreEdit.left, MenuAt::SkoreEdit.top, 121, 23, false);
     SkoreEdit->SetText("jmeno");
     SkoreEdit->SetColor(clBlack);
@@ -162,16 +168,29 @@ TForm1::TForm1()
     btnLevel4 = captioned<TButton>(this, "btnLevel4", 432, 400, 49, 17, "Level4", false);
     btnLevel6 = captioned<TButton>(this, "btnLevel6", 528, 400, 49, 17, "Level6", false);
     rbtnStredni = captioned<TRadioButton>(
-        this, "rbtnStredni", MenuAt::rbtnStredni.left, MenuAt::rbtnStredni.top, 81, 17, "Středni píč", true);
-    btnHelp = captioned<TButton>(this, "btnHelp", MenuAt::btnHelp.left, MenuAt::btnHelp.top, 75, 25, "Help", true);
+        this, "rbtnStredni", MenuAt::rbtnStredni.left, MenuAt::rbtnStredni.top, 81, 17, TrMark("Středni píč"), true);
+    btnHelp = captioned<TButton>(
+        this, "btnHelp", MenuAt::btnHelp.left, MenuAt::btnHelp.top, 75, 25, TrMark("Help"), true);
     MemoHelp = make<TMemo>(this, "MemoHelp", 136, 59, 377, 161, false);
     fill(MemoHelp, HelpLines());
     btnDalsi = captioned<TButton>(
-        this, "btnDalsi", MenuAt::btnDalsi.left, MenuAt::btnDalsi.top, 75, 25, "Další hru", false);
+        this, "btnDalsi", MenuAt::btnDalsi.left, MenuAt::btnDalsi.top, 75, 25, TrMark("Další hru"), false);
     CheckBoxRR = captioned<TCheckBox>(
-        this, "CheckBoxRR", MenuAt::CheckBoxRR.left, MenuAt::CheckBoxRR.top, 73, 17, "Rychlá hra", true);
+        this, "CheckBoxRR", MenuAt::CheckBoxRR.left, MenuAt::CheckBoxRR.top, 73, 17, TrMark("Rychlá hra"), true);
     CheckBoxZvuk = captioned<TCheckBox>(
-        this, "CheckBoxZvuk", MenuAt::CheckBoxZvuk.left, MenuAt::CheckBoxZvuk.top, 49, 17, "Zvuk", true);
+        this, "CheckBoxZvuk", MenuAt::CheckBoxZvuk.left, MenuAt::CheckBoxZvuk.top, 49, 17, TrMark("Zvuk"), true);
+    // Not in the original design: the language switch, flat on the parchment.
+    btnCestina = captioned<TButton>(this, "btnCestina", MenuAt::btnCestina.left, MenuAt::btnCestina.top, 56, 20,
+        LanguageName(Language::Czech), true);
+    LabelJazyk = captioned<TLabel>(
+        this, "LabelJazyk", MenuAt::LabelJazyk.left, MenuAt::LabelJazyk.top, 6, 17, "|", true);
+    btnEnglish = captioned<TButton>(this, "btnEnglish", MenuAt::btnEnglish.left, MenuAt::btnEnglish.top, 56, 20,
+        LanguageName(Language::English), true);
+    for (TButton* choice : {btnCestina, btnEnglish}) {
+        choice->SetFlat(true);
+        choice->SetCursor(crArrow);
+        choice->SetTextContext("language name"); // each language is named in its own
+    }
     Timer1 = new TDXTimer(this);
     Casovac = new TTimer(this);
 
@@ -228,6 +247,10 @@ TForm1::TForm1()
     OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
     OnResize = [this](TObject* s) { FormResize(s); };
     OnZoom = [this](TObject* s) { FormZoom(s); };
+    btnCestina->OnClick = [this](TObject*) { ChooseLanguageClick(Language::Czech); };
+    btnEnglish->OnClick = [this](TObject*) { ChooseLanguageClick(Language::English); };
+    OnLanguageChange = [this](TObject*) { ShowLanguageSwitch(); };
+    ShowLanguageSwitch();
 
     // Tab order: the creation order of the windowed controls, but "Start" first
     // and the intro text second.

@@ -23,7 +23,7 @@ for f in games/vodnak2 share/vodnak2/img/menu.jpg share/vodnak2/img/level6/Pozad
     share/vodnak2/img/vlastni share/vodnak2/snd/music.wav share/applications/$app.desktop \
     share/metainfo/$app.metainfo.xml share/icons/hicolor/48x48/apps/$app.png \
     share/icons/hicolor/scalable/apps/$app.svg share/man/man6/vodnak2.6 \
-    share/doc/vodnak2/copyright share/doc/vodnak2/ComicNeue-OFL.txt; do
+    share/doc/vodnak2/copyright share/doc/vodnak2/ComicNeue-OFL.txt share/vodnak2/locale/en.mo; do
     [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -x "$prefix/games/vodnak2" ] || fail "the program is not executable"
@@ -48,7 +48,7 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/vodnak2.6" 
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES; do
     grep -q "^$section" "$work/man.txt" || fail "the manual page has no $section"
 done
-for word in Default.vd2 F1 Esc --help --version; do
+for word in Default.vd2 F1 Esc --help --version --lang LANG Jazyk; do
     grep -q -- "$word" "$work/man.txt" || fail "the manual page does not mention $word"
 done
 
@@ -102,6 +102,10 @@ grep -q "no sound device" "$work/out" && fail "no sound through the sound server
 pactl list short sink-inputs 2>/dev/null | grep -q . || fail "no music is playing on the sound server"
 kill "$game"; wait "$game" 2>/dev/null; game=""
 
+# ---- in English, with the catalogue from the installed data folder ----------
+(cd "$source" && tests/x11_language.sh "$prefix/bin/vodnak2" en_US.UTF-8 en) >"$work/lang.log" 2>&1 \
+    || { cat "$work/lang.log"; fail "the installed program does not speak English"; }
+
 # ---- no pictures and sounds: one message naming the folders tried ------------
 mkdir -p "$work/bare/games"
 cp "$prefix/games/vodnak2" "$work/bare/games/"
@@ -117,4 +121,4 @@ xdotool key --window "$(windows)" Return
 for i in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 wait "$game"; code=$?; game=""
 [ "$code" = 1 ] || fail "the program without data exits $code"
-echo "PASS: installed files valid, exit codes 0/0/2, menu drawn from an empty folder with music, one message without data"
+echo "PASS: installed files valid, exit codes 0/0/2, menu drawn from an empty folder with music, English from the installed catalogue, one message without data"

@@ -32,6 +32,9 @@ private slots:
         QTest::newRow("help before a bad one") << QStringList{"--help", "--bad"} << A::ShowHelp << "";
         QTest::newRow("bad one before help") << QStringList{"--bad", "--help"} << A::Refuse << "--bad";
         QTest::newRow("a prefix is not the option") << QStringList{"--vers"} << A::Refuse << "--vers";
+        QTest::newRow("a language") << QStringList{"--lang=en"} << A::Play << "";
+        QTest::newRow("an unknown language") << QStringList{"--lang=de"} << A::Refuse << "--lang=de";
+        QTest::newRow("no language") << QStringList{"--lang="} << A::Refuse << "--lang=";
         QTest::newRow("Qt's own options are not taken")
             << QStringList{"-platform", "offscreen"} << A::Refuse << "-platform";
     }
@@ -49,6 +52,13 @@ private slots:
         QCOMPARE(QString::fromStdString(line.refused), refused);
     }
 
+    void theLanguageIsTakenInAnyLetterCase()
+    {
+        QCOMPARE(ReadCommandLine({"--lang=EN", "--zoom=2"}).language, "en");
+        QCOMPARE(ReadCommandLine({"--lang=cs"}).language, "cs");
+        QCOMPARE(ReadCommandLine({}).language, "");
+    }
+
     void eachAnswerGoesToItsStreamWithItsExitCode()
     {
         struct Case {
@@ -57,13 +67,15 @@ private slots:
             String out;
             String err;
         };
-        const String usage = "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR]\n";
+        const String usage = "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--lang=cs|en]\n";
         const Case cases[] = {
-            {{CommandLine::Action::ShowVersion, "", ""}, 0, VersionText(), ""},
-            {{CommandLine::Action::ShowHelp, "", ""}, 0, HelpText(), ""},
-            {{CommandLine::Action::Refuse, "--bad", ""}, 2, "", "vodnak2: unknown option '--bad'\n" + usage},
-            {{CommandLine::Action::Refuse, "--zoom=4", ""}, 2, "",
+            {{CommandLine::Action::ShowVersion, "", "", ""}, 0, VersionText(), ""},
+            {{CommandLine::Action::ShowHelp, "", "", ""}, 0, HelpText(), ""},
+            {{CommandLine::Action::Refuse, "--bad", "", ""}, 2, "", "vodnak2: unknown option '--bad'\n" + usage},
+            {{CommandLine::Action::Refuse, "--zoom=4", "", ""}, 2, "",
                 "vodnak2: unknown zoom '4' (use 1, 1.5, 2, 3 or fit)\n" + usage},
+            {{CommandLine::Action::Refuse, "--lang=de", "", ""}, 2, "",
+                "vodnak2: unknown language 'de' (use cs or en)\n" + usage},
         };
         for (const Case& c : cases) {
             std::ostringstream out;
@@ -77,7 +89,7 @@ private slots:
                     .hasMatch());
         const String help = HelpText();
         QVERIFY(help.rfind(usage, 0) == 0);
-        for (const char* needed : {"--help", "--version", "--zoom=", "F1", "Esc", "Ctrl+0", "Default.vd2"})
+        for (const char* needed : {"--help", "--version", "--zoom=", "--lang=", "F1", "Esc", "Ctrl+0", "Default.vd2"})
             QVERIFY2(help.find(needed) != String::npos, needed);
     }
 };

@@ -18,11 +18,21 @@
 # before each picture of a level. The pictures are cut down to 64 colours. The shots are timed by the game's own clock
 # (the window caption), so a rerun changes only the drinks' heights.
 #
-#   tools/screenshots.sh [folder]    (default docs/screenshots; build first)
+#   tools/screenshots.sh [--lang=cs|en] [folder]    (build first)
+#       the game in Czech (the default) into docs/screenshots, in English into
+#       docs/screenshots/en, or either into the folder given
 #   VODNAK2_PROGRAM=path/to/vodnak2  another program than build/vodnak2
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:-$root/docs/screenshots}
+language=cs
+case "${1:-}" in
+    --lang=*) language=${1#--lang=}; shift ;;
+esac
+case "$language" in
+    cs) out=${1:-$root/docs/screenshots} ;;
+    en) out=${1:-$root/docs/screenshots/en} ;;
+    *) echo "screenshots: unknown language '$language' (use cs or en)" >&2; exit 2 ;;
+esac
 program=${VODNAK2_PROGRAM:-$root/build/vodnak2}
 [ -x "$program" ] || { echo "screenshots: $program is missing: run tools/build.sh first" >&2; exit 1; }
 for tool in Xvfb openbox xdotool xwininfo import convert optipng pngquant; do
@@ -41,7 +51,7 @@ start_x 1024x768
 start_wm
 mkdir -p "$work/home" "$work/shots"
 cd "$work/home" || exit 1
-(unset QT_QPA_PLATFORM; export SDL_AUDIODRIVER=dummy; exec "$program") >"$work/out" 2>&1 &
+(unset QT_QPA_PLATFORM; export SDL_AUDIODRIVER=dummy; exec "$program" --lang="$language") >"$work/out" 2>&1 &
 game=$!
 
 # ---- the game's windows -----------------------------------------------------

@@ -95,6 +95,14 @@ public:
 
     virtual bool IsWindowed() const = 0;
 
+    // The caption or lines the game gives a control are Czech; the control
+    // shows them in the chosen language (Language.h), looked up in `context`
+    // when one is set (for the player's own texts, which a plain look-up
+    // could mistake for a caption of the game).
+    void SetTextContext(const char* context) { textContext_ = context; }
+    // The text as this control shows it in the chosen language.
+    String Shown(const String& czech) const;
+
 protected:
     void attachPeer(std::unique_ptr<ControlPeer> peer);
     // Gives a widget made late every property the control holds, and its
@@ -113,7 +121,10 @@ private:
     TFont font_;
     bool ownFont_ = false;
     TColor color_ = clDefaultColor;
+    const char* textContext_ = nullptr;
     std::unique_ptr<ControlPeer> peer_;
+    // The language changed; show the texts anew.
+    virtual void languageChanged() { }
     friend struct PlatformSide;
 };
 
@@ -185,12 +196,14 @@ public:
     TLabel(TForm* owner, const String& name);
     const String& Caption() const { return caption_; }
     void SetCaption(const String& caption);
+    String ShownCaption() const { return Shown(caption_); }
     TAlignment Alignment = TAlignment::LeftJustify;
 
 protected:
     void dirtyArea(int& left, int& top, int& width, int& height) const override;
 
 private:
+    void languageChanged() override;
     String caption_;
 };
 
@@ -213,9 +226,18 @@ public:
     TButton(TForm* owner, const String& name);
     const String& Caption() const { return caption_; }
     void SetCaption(const String& caption);
+    // A flat button shows only its text, on whatever lies beneath it, and
+    // underlines it while the pointer is over it.
+    void SetFlat(bool value);
+    // A button that is down shows so (a flat one underlined) and tells
+    // assistive technology it is pressed. A click leaves it as it was.
+    void SetDown(bool value);
+    bool Down() const { return down_; }
 
 private:
+    void languageChanged() override;
     String caption_;
+    bool down_ = false;
 };
 
 class TCheckBox : public TWinControl {
@@ -228,6 +250,7 @@ public:
     void SetChecked(bool value);
 
 private:
+    void languageChanged() override;
     String caption_;
     bool checked_ = false;
     friend struct PlatformSide;
@@ -244,6 +267,7 @@ public:
     void SetChecked(bool value);
 
 private:
+    void languageChanged() override;
     String caption_;
     bool checked_ = false;
     friend struct PlatformSide;
@@ -277,9 +301,12 @@ public:
     void SetScrollBars(TScrollStyle style);
     void SetWordWrap(bool value);
     void SetBorder(bool value);
+    // The lines as shown: the whole text looked up in the chosen language.
+    String ShownText() const;
 
 private:
     void linesChanged();
+    void languageChanged() override;
     void showLines(); // hands the lines to the widget, if it lacks them
     void applySettings();
     bool readOnly_ = false;

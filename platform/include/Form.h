@@ -79,6 +79,9 @@ public:
     TNotifyEvent OnCreate;
     TNotifyEvent OnResize;
     std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)> OnKeyDown;
+    // Runs after the language changed (SetLanguage), once every control shows
+    // its texts in the new one.
+    TNotifyEvent OnLanguageChange;
 
     // The controls in creation order.
     const std::vector<TControl*>& Controls() const { return controls_; }
@@ -101,6 +104,8 @@ public:
 
 private:
     friend struct PlatformSide;
+    // Every control shows its texts anew, in the language now chosen.
+    void languageChanged();
     void applyTabOrder();
     std::vector<TControl*> tabOrder_;
     std::unique_ptr<FormPeer> peer_;

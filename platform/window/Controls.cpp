@@ -3,9 +3,11 @@
 
 #include "Controls.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Exception.h"
 #include "Form.h"
+#include "Language.h"
 #include "Peers.h"
 #include "PictureDecoder.h"
 
@@ -165,6 +167,8 @@ void TControl::SetVisible(bool value)
     int l = left_, t = top_, w = width_, h = height_;
     dirtyArea(l, t, w, h);
     PlatformSide::repaint(owner_, l, t, w, h);
+    if (auto* label = dynamic_cast<TLabel*>(this))
+        LabelAccessibilityChanged(label, true);
 }
 
 namespace {
@@ -265,6 +269,11 @@ void TLabel::dirtyArea(int& left, int& top, int& width, int& height) const
     top -= LabelTextOverhangAbove;
     width += 2 * LabelTextOverhangX;
     height += LabelTextOverhangAbove + LabelTextOverhangBelow;
+}
+
+String TControl::Shown(const String& czech) const
+{
+    return textContext_ ? TrIn(textContext_, czech) : Tr(czech);
 }
 
 // ---- pictures -----------------------------------------------------------
@@ -394,6 +403,13 @@ void TLabel::SetCaption(const String& caption)
         return;
     caption_ = caption;
     changed();
+    LabelAccessibilityChanged(this, false);
+}
+
+void TLabel::languageChanged()
+{
+    changed();
+    LabelAccessibilityChanged(this, false);
 }
 
 // ---- windowed controls --------------------------------------------------
@@ -408,14 +424,40 @@ void TWinControl::SetTabStop(bool value)
 TButton::TButton(TForm* owner, const String& name) : TWinControl(owner, name)
 {
     auto* button = new QPushButton(parentWidget(owner));
-    QObject::connect(button, &QPushButton::clicked, button, [this] { dispatchClick(this); });
+    QObject::connect(button, &QPushButton::clicked, button, [this, button] {
+        button->setChecked(down_);
+        dispatchClick(this);
+    });
     attachPeer(std::make_unique<WidgetPeer<QPushButton>>(button));
 }
 
 void TButton::SetCaption(const String& caption)
 {
     caption_ = caption;
-    static_cast<QPushButton*>(PlatformSide::peer(this)->widget)->setText(ToQString(caption));
+    static_cast<QPushButton*>(PlatformSide::peer(this)->widget)->setText(ToQString(Shown(caption)));
+}
+
+void TButton::SetFlat(bool value)
+{
+    auto* button = static_cast<QPushButton*>(PlatformSide::peer(this)->widget);
+    button->setFlat(value);
+    button->setStyleSheet(value
+            ? QStringLiteral("QPushButton { border: none; background: transparent; padding: 0; }"
+                             "QPushButton:hover, QPushButton:checked { text-decoration: underline; }")
+            : QString());
+}
+
+void TButton::SetDown(bool value)
+{
+    down_ = value;
+    auto* button = static_cast<QPushButton*>(PlatformSide::peer(this)->widget);
+    button->setCheckable(true);
+    button->setChecked(value);
+}
+
+void TButton::languageChanged()
+{
+    static_cast<QPushButton*>(PlatformSide::peer(this)->widget)->setText(ToQString(Shown(caption_)));
 }
 
 TCheckBox::TCheckBox(TForm* owner, const String& name) : TWinControl(owner, name)
@@ -429,7 +471,12 @@ TCheckBox::TCheckBox(TForm* owner, const String& name) : TWinControl(owner, name
 void TCheckBox::SetCaption(const String& caption)
 {
     caption_ = caption;
-    static_cast<QCheckBox*>(PlatformSide::peer(this)->widget)->setText(ToQString(caption));
+    static_cast<QCheckBox*>(PlatformSide::peer(this)->widget)->setText(ToQString(Shown(caption)));
+}
+
+void TCheckBox::languageChanged()
+{
+    static_cast<QCheckBox*>(PlatformSide::peer(this)->widget)->setText(ToQString(Shown(caption_)));
 }
 
 void TCheckBox::SetChecked(bool value)
@@ -462,7 +509,12 @@ TRadioButton::TRadioButton(TForm* owner, const String& name) : TWinControl(owner
 void TRadioButton::SetCaption(const String& caption)
 {
     caption_ = caption;
-    static_cast<QRadioButton*>(PlatformSide::peer(this)->widget)->setText(ToQString(caption));
+    static_cast<QRadioButton*>(PlatformSide::peer(this)->widget)->setText(ToQString(Shown(caption)));
+}
+
+void TRadioButton::languageChanged()
+{
+    static_cast<QRadioButton*>(PlatformSide::peer(this)->widget)->setText(ToQString(Shown(caption_)));
 }
 
 void TRadioButton::SetChecked(bool value)
@@ -627,15 +679,25 @@ void TMemo::showLines()
     if (!peer->stale || !peer->edit())
         return;
     peer->stale = false;
-    QString text;
+    QTextEdit* edit = peer->edit();
+    edit->setPlainText(ToQString(ShownText())); // laid out once, in the alignment the document already has
+    edit->moveCursor(QTextCursor::Start);
+}
+
+String TMemo::ShownText() const
+{
+    String text;
     for (int i = 0; i < Lines.Count(); ++i) {
         if (i > 0)
             text += '\n';
-        text += ToQString(Lines[i]);
+        text += Lines[i];
     }
-    QTextEdit* edit = peer->edit();
-    edit->setPlainText(text); // laid out once, in the alignment the document already has
-    edit->moveCursor(QTextCursor::Start);
+    return Shown(text);
+}
+
+void TMemo::languageChanged()
+{
+    linesChanged();
 }
 
 void TMemo::SetReadOnly(bool value)

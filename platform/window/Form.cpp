@@ -3,6 +3,7 @@
 
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Peers.h"
 
@@ -164,6 +165,7 @@ FormWidget::FormWidget(TForm* form) : form_(form)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     qApp->installEventFilter(this);
+    UseFormAccessibility();
 }
 
 void FormWidget::paintEvent(QPaintEvent* event)
@@ -193,7 +195,7 @@ void FormWidget::paintEvent(QPaintEvent* event)
             painter.scale(zoom, zoom);
             painter.setFont(ToQFont(label->Font()));
             painter.setPen(ToQColor(label->Font().Color));
-            const QString text = ToQString(label->Caption());
+            const QString text = ToQString(label->ShownCaption());
             const int textWidth = painter.fontMetrics().horizontalAdvance(text);
             const int x = label->Alignment == TAlignment::RightJustify ? label->Left() + label->Width() - textWidth
                 : label->Alignment == TAlignment::Center ? label->Left() + (label->Width() - textWidth) / 2
@@ -287,11 +289,13 @@ TForm::TForm() : peer_(std::make_unique<FormPeer>())
     peer_->widget = new FormWidget(this);
     peer_->widget->setAutoFillBackground(false);
     SetColor(clBlack);
+    LiveForms().push_back(this);
 }
 
 TForm::~TForm()
 {
     PlatformSide::formDestroyed(this);
+    std::erase(LiveForms(), this);
     std::vector<TObject*> components;
     components.swap(components_);
     for (auto it = components.rbegin(); it != components.rend(); ++it)

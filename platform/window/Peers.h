@@ -125,4 +125,10 @@ struct PlatformSide {
     // Makes the widgets that wait for their control to be shown, of the
     // controls that are shown.
     static void realizeShownControls(TForm* form);
+    // Every control of the window shows its texts anew, in the language now chosen.
+    static void languageChanged(TForm* form) { form->languageChanged(); }
+    static void languageChanged(TControl* control) { control->languageChanged(); }
 };
+
+// Every window in existence, oldest first.
+std::vector<TForm*>& LiveForms();

@@ -160,9 +160,13 @@ QAccessibleInterface* formFactory(const QString&, QObject* object)
 {
     if (auto* form = dynamic_cast<FormWidget*>(object))
         return new FormAccessible(form);
-    if (auto* radio = qobject_cast<QRadioButton*>(object))
-        return new ButtonAccessible(radio, QAccessible::RadioButton);
-    if (auto* button = qobject_cast<QPushButton*>(object))
+    // The window's own buttons only; a box's buttons are Qt's as they are.
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    if (!button || !dynamic_cast<FormWidget*>(button->parentWidget()))
+        return nullptr;
+    if (qobject_cast<QRadioButton*>(button))
+        return new ButtonAccessible(button, QAccessible::RadioButton);
+    if (qobject_cast<QPushButton*>(button))
         return new ButtonAccessible(button, QAccessible::Button);
     return nullptr;
 }

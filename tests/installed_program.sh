@@ -11,6 +11,7 @@
 # whose pictures and sounds are gone.
 #   tests/installed_program.sh <build folder>
 build=$1
+source=$(cd "$(dirname "$0")/.." && pwd)
 . "$(dirname "$0")/../tools/desktop.sh"
 app=cz.mlhovar.vodnak2
 
@@ -103,7 +104,7 @@ pactl list short sink-inputs 2>/dev/null | grep -q . || fail "no music is playin
 kill "$game"; wait "$game" 2>/dev/null; game=""
 
 # ---- in English, with the catalogue from the installed data folder ----------
-(cd "$source" && tests/x11_language.sh "$prefix/bin/vodnak2" en_US.UTF-8 en) >"$work/lang.log" 2>&1 \
+(cd "$source" && tests/x11_language.sh "$prefix/games/vodnak2" en_US.UTF-8 en) >"$work/lang.log" 2>&1 \
     || { cat "$work/lang.log"; fail "the installed program does not speak English"; }
 
 # ---- no pictures and sounds: one message naming the folders tried ------------

@@ -31,6 +31,7 @@ int main(int argc, char* argv[])
     HoldSound(2000);
     Application->AfterFirstPaint(StartSound);
     Application->CreateForm(Form1);
+    Form1->UseMotion(line.motion);
     Form1->UseZoom(line.zoom);
     const int result = Application->Run();
     StopSound();

@@ -1,14 +1,21 @@
 #include "CommandLine.h"
+#include "Display.h"
 #include "Zoom.h"
 
 #include <ostream>
 
 namespace {
 const String ZoomOption = "--zoom=";
+const String MotionOption = "--motion=";
 
 bool IsZoomOption(const String& argument)
 {
     return argument.rfind(ZoomOption, 0) == 0;
+}
+
+bool IsMotionOption(const String& argument)
+{
+    return argument.rfind(MotionOption, 0) == 0;
 }
 } // namespace
 
@@ -18,6 +25,10 @@ CommandLine ReadCommandLine(const std::vector<String>& arguments)
     for (const String& argument : arguments) {
         if (IsZoomOption(argument) && IsZoomChoice(argument.substr(ZoomOption.size())))
             line.zoom = argument.substr(ZoomOption.size());
+        else if (IsMotionOption(argument) && IsMotionChoice(argument.substr(MotionOption.size())))
+            line.motion = argument.substr(MotionOption.size());
+        else if (argument == "--fullscreen")
+            line.fullScreen = true;
         else if (argument == "--help" || argument == "-h")
             line.action = CommandLine::Action::ShowHelp;
         else if (argument == "--version")
@@ -42,6 +53,10 @@ int AnswerCommandLine(const CommandLine& line, std::ostream& out, std::ostream& 
             err << "vodnak2: unknown zoom '" << line.refused.substr(ZoomOption.size())
                 << "' (use 1, 1.5, 2, 3 or fit)\n"
                 << UsageLine();
+        else if (IsMotionOption(line.refused))
+            err << "vodnak2: unknown motion '" << line.refused.substr(MotionOption.size())
+                << "' (use classic or smooth)\n"
+                << UsageLine();
         else
             err << "vodnak2: unknown option '" << line.refused << "'\n" << UsageLine();
         return 2;
@@ -57,7 +72,7 @@ String VersionText()
 
 String UsageLine()
 {
-    return "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR]\n";
+    return "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--motion=classic|smooth] [--fullscreen]\n";
 }
 
 String HelpText()
@@ -72,9 +87,15 @@ String HelpText()
           "  --version      show the version and end\n"
           "  --zoom=FACTOR  start with the window's content zoomed: 1, 1.5, 2, 3, or fit\n"
           "                 (the largest at which the window fits the screen)\n"
+          "  --motion=classic|smooth\n"
+          "                 draw the drinks and the mug a step per tick, as the original\n"
+          "                 game did (classic), or gliding at the screen's rate (smooth,\n"
+          "                 the default)\n"
+          "  --fullscreen   start in full screen\n"
           "\n"
           "Keys: F1 pauses a game and goes on with it (twice a game), Esc returns\n"
           "to the menu. Ctrl+Plus and Ctrl+Minus zoom in and out, Ctrl+0 goes back to 1.\n"
+          "F11 switches full screen on and off.\n"
           "\n"
           "Settings and the top five: $XDG_CONFIG_HOME/vodnak2/Default.vd2\n"
           "(~/.config/vodnak2/Default.vd2 when XDG_CONFIG_HOME is not set).\n"

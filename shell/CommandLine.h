@@ -1,5 +1,7 @@
 // The program's command line: --help and --version answer and end the program;
-// --zoom=FACTOR chooses the zoom of the window; no option changes the game itself.
+// --zoom=FACTOR chooses the zoom of the window, --motion=classic|smooth how the
+// sprites are drawn between ticks, --fullscreen starts in full screen; no
+// option changes the game itself.
 #pragma once
 
 #include "Strings.h"
@@ -10,8 +12,10 @@
 struct CommandLine {
     enum class Action { Play, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Play;
-    String refused; // the argument that was not understood (Refuse)
-    String zoom;    // the --zoom=FACTOR choice ("1", "1.5", "2", "3" or "fit"), empty when not given
+    String refused;          // the argument that was not understood (Refuse)
+    String zoom;             // the --zoom=FACTOR choice ("1", "1.5", "2", "3" or "fit"), empty when not given
+    String motion;           // the --motion= choice ("classic" or "smooth"), empty when not given
+    bool fullScreen = false; // --fullscreen
 };
 
 // Reads the arguments that follow the program name. The first one that asks

@@ -113,6 +113,7 @@ public:
     void FormResize(TObject* Sender);
     void FormClose();
     void UseZoom(const String& commandLineChoice);
+    void UseMotion(const String& commandLineChoice);
     void FormZoom(TObject* Sender);
     void btnZnovuClick(TObject* Sender);
     void btnHelpClick(TObject* Sender);

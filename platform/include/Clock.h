@@ -19,6 +19,8 @@ public:
     virtual ~Clock() = default;
     // Monotonic milliseconds.
     virtual long long nowMs() = 0;
+    // The same monotonic clock in microseconds, for drawing between ticks.
+    virtual long long nowUs() { return nowMs() * 1000; }
     // Milliseconds of the wall clock, for seeding the random generator.
     virtual long long wallMs() = 0;
     // Wake the sleeper once, at dueMs or soon after; replaces an earlier request.

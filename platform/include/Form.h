@@ -58,6 +58,13 @@ public:
     static const std::vector<double>& ZoomSteps();
     TNotifyEvent OnZoom;
 
+    // Smooth motion: a sprite moved by a step in a frame tick is drawn sliding
+    // from its place before the tick to its new one over the tick's interval,
+    // painted at the screen's rate; clicks hit it where it is drawn. Off (the
+    // default), every sprite is drawn at its place, a step per tick.
+    void SetSmoothMotion(bool value);
+    bool SmoothMotion() const;
+
     const TSizeConstraints& Constraints() const { return constraints_; }
     void SetConstraints(const TSizeConstraints& constraints);
 

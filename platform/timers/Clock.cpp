@@ -14,6 +14,7 @@ class RealClock : public Clock {
 public:
     RealClock() { elapsed_.start(); }
     long long nowMs() override { return elapsed_.elapsed(); }
+    long long nowUs() override { return elapsed_.nsecsElapsed() / 1000; }
     long long wallMs() override { return QDateTime::currentMSecsSinceEpoch(); }
 
     void wakeAt(ClockSleeper* sleeper, long long dueMs) override

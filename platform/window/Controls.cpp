@@ -122,7 +122,9 @@ void TControl::SetBounds(int left, int top, int width, int height)
 {
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
-    if (!IsWindowed() && visible_)
+    // A step of a sprite in a frame tick is repainted as the sprite glides.
+    const bool glides = !IsWindowed() && owner_->Peer()->motion->moving(this);
+    if (!IsWindowed() && visible_ && !glides)
         changed();
     left_ = left;
     top_ = top;
@@ -130,7 +132,8 @@ void TControl::SetBounds(int left, int top, int width, int height)
     height_ = height;
     if (peer_ && peer_->widget)
         peer_->widget->setGeometry(Zoomed(left, top, width, height, owner_->Zoom()));
-    changed();
+    if (!glides)
+        changed();
 }
 
 void TControl::zoomChanged()
@@ -151,6 +154,8 @@ void TControl::SetVisible(bool value)
     if (value == visible_)
         return;
     visible_ = value;
+    if (!IsWindowed())
+        owner_->Peer()->motion->stop(this);
     if (value)
         realize();
     if (peer_ && peer_->widget) {

@@ -75,6 +75,11 @@ QWidget* WidgetOf(TForm* form)
     return form->Peer()->widget;
 }
 
+QRect DrawnRect(TControl* control)
+{
+    return control->Owner()->Peer()->motion->drawnRect(control);
+}
+
 QWidget* WidgetOf(TControl* control)
 {
     control->realize();
@@ -152,6 +157,22 @@ void drawPicture(QPainter& painter, const TControl& control, PictureData& data, 
     painter.restore();
 }
 
+// A sprite between two places, drawn at its place of the moment: whole
+// window pixels, so that it does not blur as it slides.
+void drawGliding(QPainter& painter, PictureData& data, const QRect& drawn, double zoom)
+{
+    const QImage& image = data.picture();
+    if (image.isNull())
+        return;
+    painter.save();
+    painter.setClipRect(drawn);
+    if (zoom == 1)
+        painter.drawImage(drawn.topLeft(), image);
+    else
+        painter.drawPixmap(drawn.topLeft(), zoomedPicture(data, zoom, painter.device()->devicePixelRatioF()));
+    painter.restore();
+}
+
 } // namespace
 
 // ---- the window's widget ----------------------------------------------------
@@ -169,12 +190,20 @@ void FormWidget::paintEvent(QPaintEvent* event)
         form_->Peer()->styleWaiting = false;
         windowHandle()->setFlags(windowFlags());
     }
+    LogPaint();
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
     const double zoom = form_->Zoom();
+    const FormMotion& motion = *form_->Peer()->motion;
     for (TControl* control : form_->Controls()) {
         if (control->IsWindowed() || !control->Visible())
             continue;
+        if (motion.gliding(control)) {
+            const QRect drawn = motion.drawnRect(control);
+            if (drawn.intersects(event->rect()))
+                drawGliding(painter, *static_cast<TGIFImage*>(control)->Data(), drawn, zoom);
+            continue;
+        }
         if (!Zoomed(
                 control->Left(), control->Top(), std::max(control->Width(), 1), std::max(control->Height(), 1), zoom)
                  .intersects(event->rect())
@@ -208,10 +237,21 @@ void FormWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    // The point in the game's own pixels.
+    // The topmost shown graphic control where it is drawn: a gliding sprite
+    // where it is on the screen now, every other control at its place.
     const QPointF at = event->position() / form_->Zoom();
-    TControl* control = form_->GraphicControlAt(
-        static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const QPoint gamePoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const QPoint windowPoint(
+        static_cast<int>(std::floor(event->position().x())), static_cast<int>(std::floor(event->position().y())));
+    const FormMotion& motion = *form_->Peer()->motion;
+    TControl* control = nullptr;
+    for (auto it = form_->Controls().rbegin(); it != form_->Controls().rend() && !control; ++it) {
+        if ((*it)->IsWindowed() || !(*it)->Visible())
+            continue;
+        if (motion.gliding(*it) ? motion.drawnRect(*it).contains(windowPoint)
+                                : (*it)->Contains(gamePoint.x(), gamePoint.y()))
+            control = *it;
+    }
     if (control && control->OnClick)
         Application->Dispatch(control, [control] { control->OnClick(control); });
 }
@@ -219,6 +259,7 @@ void FormWidget::mousePressEvent(QMouseEvent* event)
 void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    form_->Peer()->motion->stopAll();
     form_->applyConstraints();
     if (form_->OnResize)
         Application->Dispatch(form_, [this] { form_->OnResize(form_); });
@@ -282,6 +323,7 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
 TForm::TForm() : peer_(std::make_unique<FormPeer>())
 {
     peer_->widget = new FormWidget(this);
+    peer_->motion = std::make_unique<FormMotion>(this);
     peer_->widget->setAutoFillBackground(false);
     SetColor(clBlack);
 }
@@ -297,6 +339,7 @@ TForm::~TForm()
     controls.swap(controls_);
     for (auto it = controls.rbegin(); it != controls.rend(); ++it)
         delete *it;
+    peer_->motion.reset();
     delete peer_->widget;
 }
 
@@ -320,6 +363,16 @@ void TForm::SetClientSize(int width, int height)
     peer_->widget->resize(qRound(width * zoom_), qRound(height * zoom_));
 }
 
+void TForm::SetSmoothMotion(bool value)
+{
+    peer_->motion->setSmooth(value);
+}
+
+bool TForm::SmoothMotion() const
+{
+    return peer_->motion->smooth();
+}
+
 const std::vector<double>& TForm::ZoomSteps()
 {
     static const std::vector<double> steps = {1, 1.5, 2, 3};
@@ -332,6 +385,7 @@ void TForm::SetZoom(double zoom)
         return;
     QWidget* w = peer_->widget;
     const double old = zoom_;
+    peer_->motion->stopAll();
     zoom_ = zoom;
     for (TControl* control : controls_)
         control->zoomChanged();
@@ -596,6 +650,8 @@ void TForm::addControl(TControl* control)
 
 void TForm::removeControl(TControl* control)
 {
+    if (peer_->motion)
+        peer_->motion->forget(control);
     std::erase(controls_, control);
     std::erase(tabOrder_, control);
 }

@@ -4,10 +4,13 @@
 
 #include "Controls.h"
 #include "Form.h"
+#include "Motion.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+
+#include <memory>
 
 struct PictureData {
     QImage image;
@@ -56,7 +59,8 @@ private:
 
 struct FormPeer {
     FormWidget* widget = nullptr;
-    bool styleWaiting = false; // a stay-on-top change for when the window is on the screen
+    std::unique_ptr<FormMotion> motion; // where the sprites are drawn between ticks
+    bool styleWaiting = false;          // a stay-on-top change for when the window is on the screen
 };
 
 QFont ToQFont(const TFont& font, double zoom = 1);
@@ -66,3 +70,6 @@ String FromQString(const QString& text);
 // The window's widget, for tests that send it real mouse and key events.
 QWidget* WidgetOf(TForm* form);
 QWidget* WidgetOf(TControl* control);
+// Where a graphic control is drawn now, in the window's pixels: between two
+// frame ticks a moving sprite is drawn short of its place.
+QRect DrawnRect(TControl* control);

@@ -1,0 +1,207 @@
+#include "Motion.h"
+
+#include "Controls.h"
+#include "Form.h"
+#include "Peers.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The longest move of a tick drawn as a glide: a drink's step is at most 13
+// pixels, five drinks at the line pull the mug 5. Anything longer is a jump.
+constexpr int LongestStep = 16;
+
+} // namespace
+
+void LogPaint()
+{
+    static std::FILE* log = [] {
+        const char* path = std::getenv("VODNAK2_PAINT_LOG");
+        return path && *path ? std::fopen(path, "a") : nullptr;
+    }();
+    if (!log)
+        return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(
+        log, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(log);
+}
+
+FormMotion::FormMotion(TForm* form) : form_(form) { }
+
+FormMotion::~FormMotion()
+{
+    TheClock().forget(this);
+}
+
+void FormMotion::setSmooth(bool value)
+{
+    if (value == smooth_)
+        return;
+    smooth_ = value;
+    if (!value)
+        stopAll();
+}
+
+void FormMotion::tickBegin()
+{
+    inTick_ = smooth_;
+    tickUs_ = TheClock().nowUs();
+}
+
+void FormMotion::tickEnd(int intervalMs)
+{
+    if (!inTick_)
+        return;
+    inTick_ = false;
+    QWidget* widget = WidgetOf(form_);
+    for (const auto& [control, step] : steps_) {
+        const bool glides = smooth_ && step.visible && control->Visible() && control->Top() == step.top
+            && control->Width() == step.width && control->Height() == step.height && control->Left() != step.from.x()
+            && std::abs(control->Left() - step.from.x()) <= LongestStep;
+        if (glides) {
+            glides_[control] = Glide{step.from, tickUs_, std::max(intervalMs, 1) * 1000LL, step.shown};
+            continue;
+        }
+        glides_.erase(control);
+        widget->update(step.shown);
+        widget->update(drawnRect(control));
+    }
+    steps_.clear();
+    if (!glides_.empty() && !sleeping_) {
+        dueUs_ = TheClock().nowUs() + framePeriodUs();
+        sleep();
+    }
+}
+
+bool FormMotion::moving(TControl* control)
+{
+    if (!inTick_ || !dynamic_cast<TGIFImage*>(control)) {
+        stop(control);
+        return false;
+    }
+    if (steps_.count(control) == 0) {
+        const auto glide = glides_.find(control);
+        const QPointF from = glide != glides_.end() ? placeAt(control, glide->second, tickUs_)
+                                                    : QPointF(control->Left(), control->Top());
+        steps_[control] = Step{
+            from, drawnRect(control), control->Top(), control->Width(), control->Height(), control->Visible()};
+    }
+    return true;
+}
+
+void FormMotion::stop(TControl* control)
+{
+    const auto glide = glides_.find(control);
+    if (glide == glides_.end())
+        return;
+    WidgetOf(form_)->update(glide->second.shown);
+    glides_.erase(glide);
+}
+
+void FormMotion::forget(TControl* control)
+{
+    glides_.erase(control);
+    steps_.erase(control);
+}
+
+void FormMotion::stopAll()
+{
+    QWidget* widget = WidgetOf(form_);
+    for (const auto& [control, glide] : glides_)
+        widget->update(glide.shown);
+    glides_.clear();
+}
+
+QPointF FormMotion::placeAt(const TControl* control, const Glide& glide, long long us) const
+{
+    const double t = std::clamp(double(us - glide.startUs) / double(glide.durationUs), 0.0, 1.0);
+    const QPointF to(control->Left(), control->Top());
+    return glide.from + (to - glide.from) * t;
+}
+
+QRect FormMotion::rectAt(const TControl* control, QPointF place) const
+{
+    const double zoom = form_->Zoom();
+    const int x = qRound(place.x() * zoom);
+    const int y = qRound(place.y() * zoom);
+    return QRect(
+        x, y, qRound((place.x() + control->Width()) * zoom) - x, qRound((place.y() + control->Height()) * zoom) - y);
+}
+
+QPointF FormMotion::drawnPlace(const TControl* control) const
+{
+    const auto glide = glides_.find(control);
+    if (glide == glides_.end())
+        return QPointF(control->Left(), control->Top());
+    return placeAt(control, glide->second, frameUs_);
+}
+
+QRect FormMotion::drawnRect(const TControl* control) const
+{
+    if (!gliding(control))
+        return Zoomed(control->Left(), control->Top(), control->Width(), control->Height(), form_->Zoom());
+    return rectAt(control, drawnPlace(control));
+}
+
+long long FormMotion::framePeriodUs() const
+{
+    const QScreen* screen = WidgetOf(form_)->screen();
+    double rate = screen ? screen->refreshRate() : 60;
+    if (!(rate >= 24 && rate <= 500))
+        rate = 60;
+    return std::llround(1e6 / rate);
+}
+
+void FormMotion::sleep()
+{
+    sleeping_ = true;
+    TheClock().wakeAt(this, (dueUs_ + 999) / 1000);
+}
+
+void FormMotion::clockWake()
+{
+    sleeping_ = false;
+    const long long now = TheClock().nowUs();
+    if (now + 1000 <= dueUs_) { // woken early: sleep on
+        sleep();
+        return;
+    }
+    // Frames keep to their own beat; frames lost while the thread was busy
+    // are not made up.
+    dueUs_ += framePeriodUs();
+    if (dueUs_ <= now)
+        dueUs_ = now + framePeriodUs();
+    frame();
+}
+
+void FormMotion::frame()
+{
+    frameUs_ = TheClock().nowUs();
+    QWidget* widget = WidgetOf(form_);
+    for (auto it = glides_.begin(); it != glides_.end();) {
+        const TControl* control = it->first;
+        Glide& glide = it->second;
+        const QRect now = rectAt(control, placeAt(control, glide, frameUs_));
+        if (now != glide.shown) {
+            widget->update(glide.shown);
+            widget->update(now);
+            glide.shown = now;
+        }
+        // A glide that has arrived is drawn at its place from now on.
+        if (frameUs_ >= glide.startUs + glide.durationUs)
+            it = glides_.erase(it);
+        else
+            ++it;
+    }
+    if (!glides_.empty())
+        sleep();
+}

@@ -1,0 +1,10 @@
+// How the window shows the game, besides its zoom: the sprites' motion,
+// "smooth" (gliding at the screen's rate, the default) or "classic" (a step
+// per tick, as the original game drew them), from the command line or the
+// settings file's [Zobrazeni] Pohyb.
+#pragma once
+
+#include "Strings.h"
+
+// Whether a text names a motion: "classic" or "smooth".
+bool IsMotionChoice(const String& choice);

@@ -138,6 +138,8 @@ public:
     void Pito4Click(TObject* Sender);
     void Pito5Click(TObject* Sender);
     void FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
+    void FormMinimize(TObject* Sender);
+    void FormRestore(TObject* Sender);
 
     // levels/
     void btnLevel1Click(TObject* Sender);

@@ -225,6 +225,8 @@ TForm1::TForm1()
     OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
     OnResize = [this](TObject* s) { FormResize(s); };
     OnZoom = [this](TObject* s) { FormZoom(s); };
+    OnMinimize = [this](TObject* s) { FormMinimize(s); };
+    OnRestore = [this](TObject* s) { FormRestore(s); };
 
     // Tab order: the creation order of the windowed controls, but "Start" first
     // and the intro text second.

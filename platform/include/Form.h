@@ -82,6 +82,10 @@ public:
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnResize;
+    // The window was minimised or hidden by the window system, and shown
+    // again. Losing the focus to another window is neither.
+    TNotifyEvent OnMinimize;
+    TNotifyEvent OnRestore;
     std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)> OnKeyDown;
 
     // The controls in creation order.

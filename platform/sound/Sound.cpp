@@ -18,6 +18,11 @@ bool sndPlaySound(const String& name, unsigned flags)
     return currentBackend().request(name, flags);
 }
 
+void PauseSound(bool paused)
+{
+    currentBackend().pause(paused);
+}
+
 void InstallSoundBackend(SoundBackend* backend)
 {
     installedBackend = backend;

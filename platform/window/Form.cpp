@@ -277,6 +277,30 @@ void FormWidget::showEvent(QShowEvent* event)
     form_->realizeShownControls();
     QWidget::showEvent(event);
     form_->applyConstraints();
+    hidden_ = false;
+    checkAway();
+}
+
+// Only the window system's hiding (the window unmapped, e.g. minimised) counts:
+// the window closing or going away is no pause.
+void FormWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) {
+        hidden_ = true;
+        checkAway();
+    }
+}
+
+void FormWidget::checkAway()
+{
+    const bool away = isMinimized() || hidden_;
+    if (away == away_)
+        return;
+    away_ = away;
+    const TNotifyEvent& handler = away ? form_->OnMinimize : form_->OnRestore;
+    if (handler)
+        Application->Dispatch(form_, [this, &handler] { handler(form_); });
 }
 
 void FormWidget::changeEvent(QEvent* event)
@@ -284,6 +308,8 @@ void FormWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && form_->OnResize)
         Application->Dispatch(form_, [this] { form_->OnResize(form_); });
+    if (event->type() == QEvent::WindowStateChange)
+        checkAway();
 }
 
 // With key preview on, every key pressed anywhere in the window reaches the
@@ -331,6 +357,8 @@ TForm::TForm() : peer_(std::make_unique<FormPeer>())
 TForm::~TForm()
 {
     Application->formDestroyed(this);
+    OnMinimize = nullptr;
+    OnRestore = nullptr;
     std::vector<TObject*> components;
     components.swap(components_);
     for (auto it = components.rbegin(); it != components.rend(); ++it)

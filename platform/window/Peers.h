@@ -51,10 +51,15 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Tells the form when the window goes out of sight or comes back.
+    void checkAway();
     TForm* form_;
+    bool hidden_ = false; // unmapped by the window system
+    bool away_ = false;
 };
 
 struct FormPeer {

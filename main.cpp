@@ -32,6 +32,7 @@ int main(int argc, char* argv[])
     Application->AfterFirstPaint(StartSound);
     Application->CreateForm(Form1);
     Form1->UseMotion(line.motion);
+    Form1->UseFullScreen(line.fullScreen);
     Form1->UseZoom(line.zoom);
     const int result = Application->Run();
     StopSound();

@@ -1,8 +1,10 @@
-// The sprites' motion and its settings-file entry [Zobrazeni] Pohyb.
+// The sprites' motion and full screen, with their settings-file entries
+// [Zobrazeni] Pohyb and CelaObrazovka.
 #include "Display.h"
 
 #include "GameState.h"
 #include "Unit1.h"
+#include "Zoom.h"
 
 namespace {
 const char* const Section = "Zobrazeni";
@@ -20,4 +22,19 @@ void TForm1::UseMotion(const String& commandLineChoice)
     const String choice = commandLineChoice.empty() ? IniFile->ReadString(Section, "Pohyb", "smooth")
                                                     : commandLineChoice;
     SetSmoothMotion(choice != "classic");
+}
+
+// At program start, before the zoom: --fullscreen, else the saved choice.
+void TForm1::UseFullScreen(bool commandLine)
+{
+    SetFullScreen(commandLine || IniFile->ReadBool(Section, "CelaObrazovka", false));
+}
+
+// The player switched full screen on or off by key: remember it; a zoom chosen
+// to fit fits the new size.
+void TForm1::FormFullScreen(TObject*)
+{
+    IniFile->WriteBool(Section, "CelaObrazovka", FullScreen());
+    if (ZoomChosenToFit())
+        SetZoom(ZoomFactor("fit"));
 }

@@ -114,6 +114,8 @@ public:
     void FormClose();
     void UseZoom(const String& commandLineChoice);
     void UseMotion(const String& commandLineChoice);
+    void UseFullScreen(bool commandLine);
+    void FormFullScreen(TObject* Sender);
     void FormZoom(TObject* Sender);
     void btnZnovuClick(TObject* Sender);
     void btnHelpClick(TObject* Sender);

@@ -13,12 +13,21 @@ constexpr int MinOuterHeight = 447;
 const char* const Section = "Zobrazeni";
 const char* const Key = "Zvetseni";
 
-// The largest step at which the window's minimum size fits the screen's work area.
+bool chosenToFit = false;
+
+// The largest step at which the window's minimum size fits the screen's work
+// area; in full screen, at which the field with a status band above and below
+// fits the whole screen.
 double fittingZoom()
 {
+    const bool full = Form1 && Form1->FullScreen();
+    const int width = full ? Field::Width : MinOuterWidth;
+    const int height = full ? Field::Height + 2 * StatusBandHeight : MinOuterHeight;
+    const int screenWidth = full ? Screen->Width() : Screen->WorkAreaWidth();
+    const int screenHeight = full ? Screen->Height() : Screen->WorkAreaHeight();
     double best = 1;
     for (double step : TForm::ZoomSteps())
-        if (MinOuterWidth * step <= Screen->WorkAreaWidth() && MinOuterHeight * step <= Screen->WorkAreaHeight())
+        if (width * step <= screenWidth && height * step <= screenHeight)
             best = step;
     return best;
 }
@@ -59,11 +68,18 @@ String ZoomText(double factor)
 void TForm1::UseZoom(const String& commandLineChoice)
 {
     const String choice = commandLineChoice.empty() ? IniFile->ReadString(Section, Key, "1") : commandLineChoice;
+    chosenToFit = choice == "fit";
     SetZoom(ZoomFactor(choice));
+}
+
+bool ZoomChosenToFit()
+{
+    return chosenToFit;
 }
 
 // The player changed the zoom by key: remember it.
 void TForm1::FormZoom(TObject*)
 {
+    chosenToFit = false;
     IniFile->WriteString(Section, Key, ZoomText(Zoom()));
 }

@@ -93,6 +93,9 @@ public:
     // windows are measured in.
     int WorkAreaWidth() const;
     int WorkAreaHeight() const;
+    // The whole screen, as a window in full screen covers it.
+    int Width() const;
+    int Height() const;
     // Platform side: the game window's zoom, which the cursor follows.
     void setCursorZoom(double zoom);
 

@@ -65,6 +65,18 @@ public:
     void SetSmoothMotion(bool value);
     bool SmoothMotion() const;
 
+    // Full screen: no frame and no title bar. F11 and the desktop's own
+    // full-screen key switch it on and off; after a switch by key
+    // OnFullScreen runs. Leaving it gives back the state the window had.
+    bool FullScreen() const;
+    void SetFullScreen(bool value);
+    TNotifyEvent OnFullScreen;
+    // Where the caption is drawn while the title bar is gone (full screen): a
+    // band of the client area, in the game's pixels, with the caption centred
+    // in it in the window's font, light on the window's colour. Nothing is
+    // drawn there in a window.
+    void SetCaptionBand(int left, int top, int width, int height);
+
     const TSizeConstraints& Constraints() const { return constraints_; }
     void SetConstraints(const TSizeConstraints& constraints);
 
@@ -117,6 +129,8 @@ public:
     void repaint(int left, int top, int width, int height);
     // A zoom key (Ctrl+Plus, Ctrl+Minus, Ctrl+0): true when it was one.
     bool zoomKey(int qtKey);
+    // The caption's band in the window's pixels, empty when none is drawn.
+    void captionBand(int& left, int& top, int& width, int& height) const;
     // Gives the window manager the minimum client size for the constraints,
     // with the frame as it is now known.
     void applyConstraints();
@@ -136,6 +150,7 @@ private:
     std::vector<TObject*> components_;
     TSizeConstraints constraints_;
     double zoom_ = 1;
+    int bandLeft_ = 0, bandTop_ = 0, bandWidth_ = 0, bandHeight_ = 0;
     TFormStyle style_ = TFormStyle::Normal;
     bool doubleBuffered_ = false;
     TFont font_;

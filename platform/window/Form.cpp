@@ -175,6 +175,29 @@ void drawGliding(QPainter& painter, PictureData& data, const QRect& drawn, doubl
 
 } // namespace
 
+namespace {
+
+// The caption where the title bar would show it, in full screen.
+void drawCaptionBand(QPainter& painter, const TForm& form, const QRect& dirty, const QColor& backdrop)
+{
+    int left = 0, top = 0, width = 0, height = 0;
+    form.captionBand(left, top, width, height);
+    const QRect band(left, top, width, height);
+    if (band.isEmpty() || !band.intersects(dirty))
+        return;
+    painter.save();
+    painter.fillRect(band, backdrop);
+    TFont font = form.Font();
+    font.Height = std::max(qRound(height / form.Zoom()) - 6, 8);
+    font.Bold = true;
+    painter.setFont(ToQFont(font, form.Zoom()));
+    painter.setPen(ToQColor(clWhite));
+    painter.drawText(band, Qt::AlignCenter | Qt::TextSingleLine, ToQString(form.Caption()));
+    painter.restore();
+}
+
+} // namespace
+
 // ---- the window's widget ----------------------------------------------------
 
 FormWidget::FormWidget(TForm* form) : form_(form)
@@ -230,6 +253,7 @@ void FormWidget::paintEvent(QPaintEvent* event)
             painter.restore();
         }
     }
+    drawCaptionBand(painter, *form_, event->rect(), palette().color(QPalette::Window));
     Application->formPainted(form_);
 }
 
@@ -324,6 +348,14 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
     auto* pressed = static_cast<QKeyEvent*>(event);
     if ((pressed->modifiers() & Qt::ControlModifier) && form_->zoomKey(pressed->key()))
         return true;
+    if (pressed->key() == Qt::Key_F11 || pressed->matches(QKeySequence::FullScreen)) {
+        if (!pressed->isAutoRepeat()) {
+            form_->SetFullScreen(!form_->FullScreen());
+            if (form_->OnFullScreen)
+                Application->Dispatch(form_, [this] { form_->OnFullScreen(form_); });
+        }
+        return true;
+    }
     if (!form_->KeyPreview || !form_->OnKeyDown)
         return false;
     // A key that a child does not take travels up to its parents: look at it
@@ -375,6 +407,48 @@ void TForm::SetCaption(const String& caption)
 {
     caption_ = caption;
     peer_->widget->setWindowTitle(ToQString(caption));
+    int left = 0, top = 0, width = 0, height = 0;
+    captionBand(left, top, width, height);
+    if (width > 0 && height > 0)
+        peer_->widget->update(left, top, width, height);
+}
+
+bool TForm::FullScreen() const
+{
+    return (peer_->widget->windowState() & Qt::WindowFullScreen) != 0;
+}
+
+void TForm::SetFullScreen(bool value)
+{
+    QWidget* w = peer_->widget;
+    Qt::WindowStates state = w->windowState();
+    state.setFlag(Qt::WindowFullScreen, value);
+    if (state != w->windowState())
+        w->setWindowState(state);
+}
+
+void TForm::SetCaptionBand(int left, int top, int width, int height)
+{
+    int l = 0, t = 0, w = 0, h = 0;
+    captionBand(l, t, w, h);
+    peer_->widget->update(l, t, w, h);
+    bandLeft_ = left;
+    bandTop_ = top;
+    bandWidth_ = width;
+    bandHeight_ = height;
+    captionBand(l, t, w, h);
+    peer_->widget->update(l, t, w, h);
+}
+
+void TForm::captionBand(int& left, int& top, int& width, int& height) const
+{
+    QRect band;
+    if (FullScreen() && bandWidth_ > 0 && bandHeight_ > 0)
+        band = Zoomed(bandLeft_, bandTop_, bandWidth_, bandHeight_, zoom_);
+    left = band.left();
+    top = band.top();
+    width = band.width();
+    height = band.height();
 }
 
 int TForm::ClientWidth() const

@@ -213,7 +213,6 @@ void FormWidget::paintEvent(QPaintEvent* event)
         form_->Peer()->styleWaiting = false;
         windowHandle()->setFlags(windowFlags());
     }
-    LogPaint();
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
     const double zoom = form_->Zoom();

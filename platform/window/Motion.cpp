@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "Peers.h"
 
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 
@@ -18,13 +19,15 @@ namespace {
 // The longest move of a tick drawn as a glide: a drink's step is at most 13
 // pixels, five drinks at the line pull the mug 5. Anything longer is a jump.
 constexpr int LongestStep = 16;
+// A frame due this close to the next tick is drawn by the tick.
+constexpr long long TickSlackUs = 2000;
 
 } // namespace
 
-void LogPaint()
+void LogFrame()
 {
     static std::FILE* log = [] {
-        const char* path = std::getenv("VODNAK2_PAINT_LOG");
+        const char* path = std::getenv("VODNAK2_DRAW_LOG");
         return path && *path ? std::fopen(path, "a") : nullptr;
     }();
     if (!log)
@@ -76,9 +79,12 @@ void FormMotion::tickEnd(int intervalMs)
         widget->update(drawnRect(control));
     }
     steps_.clear();
-    if (!glides_.empty() && !sleeping_) {
-        dueUs_ = TheClock().nowUs() + framePeriodUs();
-        sleep();
+    // The tick's own wake draws a frame: the frames keep time with the ticks,
+    // and the thread wakes once less per tick.
+    tickIntervalUs_ = std::max(intervalMs, 1) * 1000LL;
+    if (!glides_.empty()) {
+        dueUs_ = tickUs_ + framePeriodUs();
+        frame();
     }
 }
 
@@ -163,8 +169,13 @@ long long FormMotion::framePeriodUs() const
 
 void FormMotion::sleep()
 {
+    // A frame due with the next tick is the tick's to draw: it is drawn a
+    // little later only if the tick does not come (a pause).
+    const long long nextTickUs = tickUs_ + tickIntervalUs_;
+    if (tickIntervalUs_ > 0 && dueUs_ + TickSlackUs > nextTickUs && dueUs_ < nextTickUs + TickSlackUs)
+        dueUs_ = nextTickUs + TickSlackUs;
     sleeping_ = true;
-    TheClock().wakeAt(this, (dueUs_ + 999) / 1000);
+    TheClock().wakeAtUs(this, dueUs_);
 }
 
 void FormMotion::clockWake()
@@ -186,14 +197,14 @@ void FormMotion::clockWake()
 void FormMotion::frame()
 {
     frameUs_ = TheClock().nowUs();
-    QWidget* widget = WidgetOf(form_);
+    LogFrame();
+    QRegion changed;
     for (auto it = glides_.begin(); it != glides_.end();) {
         const TControl* control = it->first;
         Glide& glide = it->second;
         const QRect now = rectAt(control, placeAt(control, glide, frameUs_));
         if (now != glide.shown) {
-            widget->update(glide.shown);
-            widget->update(now);
+            changed += glide.shown.united(now);
             glide.shown = now;
         }
         // A glide that has arrived is drawn at its place from now on.
@@ -204,4 +215,11 @@ void FormMotion::frame()
     }
     if (!glides_.empty())
         sleep();
+    else if (sleeping_)
+        TheClock().cancel(this);
+    sleeping_ = !glides_.empty();
+    // Painted now, on the frame's beat, rather than queued for later.
+    QWidget* widget = WidgetOf(form_);
+    if (!changed.isEmpty() && widget->isVisible())
+        widget->repaint(changed);
 }

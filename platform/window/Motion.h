@@ -20,10 +20,10 @@
 class TControl;
 class TForm;
 
-// For the frame-rate benchmark (bench/compare.sh) only: when VODNAK2_PAINT_LOG
-// names a file, every paint of the window appends the time it ran, in
+// For the frame-rate benchmark (bench/compare.sh) only: when VODNAK2_DRAW_LOG
+// names a file, every frame of smooth motion appends the time it ran, in
 // microseconds.
-void LogPaint();
+void LogFrame();
 
 class FormMotion : public ClockSleeper {
 public:
@@ -82,6 +82,7 @@ private:
     bool inTick_ = false;
     bool sleeping_ = false;
     long long tickUs_ = 0;
+    long long tickIntervalUs_ = 0;
     long long frameUs_ = 0; // the time the glides are drawn for
     long long dueUs_ = 0;   // the next frame
     std::unordered_map<const TControl*, Glide> glides_;

@@ -2,7 +2,8 @@
 # Full screen on a real X server: --fullscreen --zoom=fit on a 1920 x 1080
 # screen covers the screen with the field at zoom 2 and the status readable
 # above it; F11 leaves full screen and comes back to it, and the choice is
-# remembered. SHOTS=folder keeps the screenshots for a look.
+# remembered; minimised, the game stands still until it shows again.
+# SHOTS=folder keeps the screenshots for a look.
 #
 #   tests/x11_fullscreen.sh build/vodnak2
 program=$1
@@ -57,5 +58,19 @@ grep -q "CelaObrazovka=0" "$XDG_CONFIG_HOME/vodnak2/Default.vd2" || fail "leavin
 xdotool key F11
 wait_for 50 full_screen || fail "F11 did not go back to full screen"
 grep -q "CelaObrazovka=1" "$XDG_CONFIG_HOME/vodnak2/Default.vd2" || fail "full screen was not remembered"
+
+# Minimised, the game stands still; shown again, it goes on.
+seconds_left() {
+    xprop -id "$window" _NET_WM_NAME | sed -n 's/.*čas: \([0-9-]*\).*/\1/p'
+}
+xdotool windowminimize "$window"
+wait_for 50 sh -c "xprop -id $window WM_STATE | grep -qi iconic" || fail "the window did not minimise"
+sleep 0.3
+before=$(seconds_left)
+sleep 2.5
+[ "$(seconds_left)" = "$before" ] || fail "the level clock ran on while minimised ($before, then $(seconds_left))"
+xdotool windowmap "$window" windowactivate "$window" 2>/dev/null
+wait_for 30 sh -c "[ \"\$(xprop -id $window _NET_WM_NAME | sed -n 's/.*čas: \([0-9-]*\).*/\1/p')\" != $before ]" \
+    || fail "the game did not go on when shown again"
 kill -0 "$game" 2>/dev/null || fail "the game ended"
-echo "PASS: full screen at zoom 2 with the status above the field; F11 leaves it and comes back"
+echo "PASS: full screen at zoom 2 with the status above the field; F11 leaves it and comes back; minimised, the game stands still"

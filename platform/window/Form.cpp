@@ -339,6 +339,8 @@ void FormWidget::changeEvent(QEvent* event)
 // window's key handler first.
 bool FormWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::UpdateRequest && watched == windowHandle())
+        form_->Peer()->motion->updateRequested();
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);

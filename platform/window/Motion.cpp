@@ -4,9 +4,11 @@
 #include "Form.h"
 #include "Peers.h"
 
+#include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -38,7 +40,10 @@ void LogFrame()
     std::fflush(log);
 }
 
-FormMotion::FormMotion(TForm* form) : form_(form) { }
+FormMotion::FormMotion(TForm* form)
+    : form_(form), paced_(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+{
+}
 
 FormMotion::~FormMotion()
 {
@@ -175,6 +180,12 @@ void FormMotion::sleep()
     if (tickIntervalUs_ > 0 && dueUs_ + TickSlackUs > nextTickUs && dueUs_ < nextTickUs + TickSlackUs)
         dueUs_ = nextTickUs + TickSlackUs;
     sleeping_ = true;
+    // The window system paces the frames after one that painted: a frame
+    // that painted nothing would be asked for again at once.
+    if (QWindow* window = WidgetOf(form_)->windowHandle(); paced_ && painted_ && window) {
+        window->requestUpdate();
+        return;
+    }
     TheClock().wakeAtUs(this, dueUs_);
 }
 
@@ -191,6 +202,14 @@ void FormMotion::clockWake()
     dueUs_ += framePeriodUs();
     if (dueUs_ <= now)
         dueUs_ = now + framePeriodUs();
+    frame();
+}
+
+void FormMotion::updateRequested()
+{
+    if (!paced_ || !sleeping_)
+        return;
+    sleeping_ = false;
     frame();
 }
 
@@ -213,13 +232,15 @@ void FormMotion::frame()
         else
             ++it;
     }
+    // Painted now, on the frame's beat, rather than queued for later; then
+    // the next frame is asked for.
+    painted_ = !changed.isEmpty();
+    QWidget* widget = WidgetOf(form_);
+    if (painted_ && widget->isVisible())
+        widget->repaint(changed);
     if (!glides_.empty())
         sleep();
     else if (sleeping_)
         TheClock().cancel(this);
     sleeping_ = !glides_.empty();
-    // Painted now, on the frame's beat, rather than queued for later.
-    QWidget* widget = WidgetOf(form_);
-    if (!changed.isEmpty() && widget->isVisible())
-        widget->repaint(changed);
 }

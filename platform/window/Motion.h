@@ -1,8 +1,10 @@
 // Smooth motion: the game moves its sprites in whole steps twenty times a
 // second; the window draws each sprite that moved in a frame tick between its
 // place before that tick and its new one, by the time since the tick, and
-// paints at the display's own rate while anything glides. Only the drawing
-// changes: positions, the ticks and everything the game reads stay as they are.
+// paints at the display's own rate while anything glides: frames paced by the
+// window system where it paces them (Wayland), else by a precise timer at the
+// screen's refresh rate. Only the drawing changes: positions, the ticks and
+// everything the game reads stay as they are.
 //
 // A move made outside a frame tick (a shot drink sent back, a resize, a zoom
 // change) and a move in a tick that is no step (a level start puts the sprites
@@ -57,6 +59,9 @@ public:
 
     // The frame: each glide moves on to the present time.
     void clockWake() override;
+    // The window system asks for the window's next frame (where it paces
+    // them: Wayland).
+    void updateRequested();
     // The interval between frames, in microseconds (the screen's refresh).
     long long framePeriodUs() const;
 
@@ -81,6 +86,8 @@ private:
     bool smooth_ = false;
     bool inTick_ = false;
     bool sleeping_ = false;
+    bool paced_ = false;   // frames paced by the window system, not a timer
+    bool painted_ = false; // the last frame painted something
     long long tickUs_ = 0;
     long long tickIntervalUs_ = 0;
     long long frameUs_ = 0; // the time the glides are drawn for

@@ -34,6 +34,8 @@ int main(int argc, char* argv[])
     HoldSound(2000);
     Application->AfterFirstPaint(StartSound);
     Application->CreateForm(Form1);
+    Form1->UseMotion(line.motion);
+    Form1->UseFullScreen(line.fullScreen);
     Form1->UseZoom(line.zoom);
     Form1->UseLanguage(line.language);
     // Ends the process as soon as the message loop is over: nothing is left

@@ -16,7 +16,11 @@
 # rows are the median of the repetitions, each that many seconds of a game in
 # level 1 (started with a real click on "Start", quick game ticked); the music
 # row records the sink for that many seconds while two busy loops hold both
-# cores. Figures are only comparable within one run: the ratios are the point.
+# cores. The rows against the bare window play with the classic motion
+# (--motion=classic, the drawing they were first measured with); one more row
+# sets the smooth motion (the default) against it (in the "bare" column there),
+# and the frame rows give the intervals between the frames of the smooth motion. Figures are only
+# comparable within one run: the ratios are the point.
 set -u
 # Like every desktop session, the run has a session bus: without one, Qt and
 # SDL each fork a helper at start-up to look for it.
@@ -91,12 +95,13 @@ cpu_over() {
     perf stat -x, -e task-clock -p "$1" -- sleep "$2" 2>&1 | awk -F, '/task-clock/ { print $1 }'
 }
 
-# Starts a game and clicks "Start": the button lies 176 + 37, 288 + 12 pixels
-# from the menu picture's corner, which is centred in the client area.
+# Starts a game (with the options given) and clicks "Start": the button lies
+# 176 + 37, 288 + 12 pixels from the menu picture's corner, which is centred
+# in the client area.
 start_game() {
     settings
-    rm -f "$work/frames"
-    VODNAK2_FRAME_LOG=$work/frames "$framed" >/dev/null 2>&1 & app=$!
+    rm -f "$work/frames" "$work/draws"
+    VODNAK2_FRAME_LOG=$work/frames VODNAK2_DRAW_LOG=$work/draws "$framed" "$@" >/dev/null 2>&1 & app=$!
     wait_window "--- Vodnak 2 ---"
     x0=$(sed -n 's/.*Absolute upper-left X: *//p' "$work/win")
     y0=$(sed -n 's/.*Absolute upper-left Y: *//p' "$work/win")
@@ -160,11 +165,15 @@ if wants play; then
 # ---- in play: CPU with and without the sound server, frame ticks ------------
 : >"$work/play.bare"
 : >"$work/play.silent"
+: >"$work/play.smooth"
 : >"$work/play.sound"
 : >"$work/ticks"
-in_play() { # $1: the file for the game's figure
-    start_game
-    cpu_over "$app" "$play" >>"$1"
+: >"$work/draw.gaps"
+in_play() { # $1: the file for the game's figure; the rest: the game's options
+    figure=$1
+    shift
+    start_game "$@"
+    cpu_over "$app" "$play" >>"$figure"
     [ -s "$work/frames" ] || echo "the game did not start: no frame ticks" >&2
     python3 - "$work/frames" >>"$work/ticks" 2>/dev/null <<'EOF'
 import sys
@@ -174,21 +183,34 @@ gaps = sorted((b - a) / 1000 for a, b in zip(t, t[1:]))
 if len(t) > 2:
     print((len(t) - 1) / ((t[-1] - t[0]) / 1e6), gaps[len(gaps) // 2], gaps[-1])
 EOF
+    # The frames of smooth motion in the measured seconds: every interval.
+    [ -s "$work/draws" ] && python3 - "$work/draws" "$play" >>"$work/draw.gaps" 2>/dev/null <<'EOF'
+import sys
+t = [int(line) for line in open(sys.argv[1]) if line.strip()]
+t = [x for x in t if x >= t[-1] - float(sys.argv[2]) * 1e6]
+for a, b in zip(t, t[1:]):
+    print((b - a) / 1000)
+EOF
     stop_app
 }
 for i in $(seq "$reps"); do
     stop_pulse
-    in_play "$work/play.silent"
+    in_play "$work/play.silent" --motion=classic
+    in_play "$work/play.smooth"
     start_bare
     cpu_over "$app" "$play" >>"$work/play.bare"
     stop_app
     start_pulse
-    in_play "$work/play.sound"
+    in_play "$work/play.sound" --motion=classic
 done
 per_second() { awk -v s="$play" '{ print $1 / s }' "$1" | median; }
 play_bare=$(per_second "$work/play.bare")
 play_silent=$(per_second "$work/play.silent")
 play_sound=$(per_second "$work/play.sound")
+play_smooth=$(per_second "$work/play.smooth")
+draw_median=$(median <"$work/draw.gaps")
+draw_p99=$(sort -n "$work/draw.gaps" | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else { i = int(NR * 0.99 + 0.999); if (i > NR) i = NR; print v[i] } }')
+draw_count=$(wc -l <"$work/draw.gaps")
 ticks_rate=$(awk '{ print $1 }' "$work/ticks" | median)
 ticks_median=$(awk '{ print $2 }' "$work/ticks" | median)
 ticks_worst=$(awk '{ print $3 }' "$work/ticks" | sort -n | tail -1)
@@ -241,7 +263,7 @@ fi
 
 # Figures for Python: a missing one is "nan".
 for name in start_cpu_game start_cpu_bare start_wall_game start_wall_bare mem_game mem_bare \
-    play_silent play_sound play_bare; do
+    play_silent play_sound play_bare play_smooth; do
     eval "value=\${$name:-}"
     case "$value" in ''|nan) eval "$name=\"float('nan')\"" ;; esac
 done
@@ -254,8 +276,8 @@ rows = [
     ("start", "CPU from exec until the menu is painted (ms)", $start_cpu_game, $start_cpu_bare),
     ("start", "wall time from exec until the menu is painted (ms)", $start_wall_game, $start_wall_bare),
     ("memory", "peak resident memory, idle in the menu after 10 s (MB)", $mem_game, $mem_bare),
-    ("play", "CPU in play, no sound device (ms per s)", $play_silent, $play_bare),
-    ("play", "CPU in play, PulseAudio running (ms per s)", $play_sound, $play_bare),
+    ("play", "CPU in play, classic motion, no sound device (ms per s)", $play_silent, $play_bare),
+    ("play", "CPU in play, classic motion, PulseAudio running (ms/s)", $play_sound, $play_bare),
 ]
 print(f"{'figure':58} {'game':>9} {'bare':>9} {'ratio':>7}  goal      result")
 for group, name, game, bare in rows:
@@ -265,6 +287,14 @@ for group, name, game, bare in rows:
 def row(name, value, goal, ok):
     print(f"{name:58} {value:>9} {'':>9} {'':>7}  {goal:9} {'pass' if ok else 'MISS'}")
 if "play" in groups:
+    smooth, classic = $play_smooth, $play_silent
+    ratio = smooth / classic if classic else float('nan')
+    print(f"{'CPU in play, smooth / classic motion (ms per s)':58} {smooth:9.1f} {classic:9.1f} {ratio:7.2f}  "
+          f"{'<= 2.5x':9} {'pass' if ratio <= 2.5 else 'MISS'}")
+    median, p99 = float("${draw_median:-nan}"), float("${draw_p99:-nan}")
+    row("median frame interval of smooth motion (ms)", f"{median:.2f}", "16.7+-0.5", abs(median - 16.7) <= 0.5)
+    row("99th percentile frame interval of smooth motion (ms)", f"{p99:.2f}", "<= 25", p99 <= 25)
+    print(f"{'   (${draw_count:-0} frame intervals in play)':58}")
     rate, interval = float("${ticks_rate:-nan}"), float("${ticks_median:-nan}")
     row("frame ticks per second in play", f"{rate:.2f}", "20.0+-0.1", abs(rate - 20) <= 0.1)
     row("median frame interval in play (ms)", f"{interval:.2f}", "50+-0.5", abs(interval - 50) <= 0.5)

@@ -3,7 +3,8 @@
 
 // Linked with the program's own main.cpp into build/vodnak2_frame_log, the game
 // that bench/compare.sh measures in play: when VODNAK2_FRAME_LOG names a file,
-// every frame tick appends the time it ran, in microseconds. The observer is
+// every frame tick appends the time it ran, in microseconds; when
+// VODNAK2_DRAW_LOG does, every frame smooth motion draws between the ticks. The observer is
 // installed before main runs.
 #include "FrameTicks.h"
 
@@ -14,21 +15,30 @@
 namespace {
 
 std::FILE* frameLog = nullptr;
+std::FILE* drawLog = nullptr;
 
-void logFrameTick()
+void logNow(std::FILE* log)
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     std::fprintf(
-        frameLog, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-    std::fflush(frameLog);
+        log, "%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(log);
+}
+
+std::FILE* openLog(const char* variable)
+{
+    const char* path = std::getenv(variable);
+    return path && *path ? std::fopen(path, "a") : nullptr;
 }
 
 [[maybe_unused]] const bool installed = [] {
-    const char* path = std::getenv("VODNAK2_FRAME_LOG");
-    frameLog = path && *path ? std::fopen(path, "a") : nullptr;
+    frameLog = openLog("VODNAK2_FRAME_LOG");
     if (frameLog)
-        ObserveFrameTicks(logFrameTick);
-    return frameLog != nullptr;
+        ObserveFrameTicks([] { logNow(frameLog); });
+    drawLog = openLog("VODNAK2_DRAW_LOG");
+    if (drawLog)
+        ObserveDrawnFrames([] { logNow(drawLog); });
+    return frameLog != nullptr || drawLog != nullptr;
 }();
 
 } // namespace

@@ -2,20 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Plays a quick game on the real clock in a shown window, at zoom 1 and zoom 2,
-// and prints the processor time and the frame ticks per second of each, with
-// the ratio against the goals (zoom 2 at most 1.5 times the CPU of zoom 1, 20
-// frame ticks a second at both). The mug is put back in the middle now and
-// then so that the game runs the whole time; boxes are answered at once and
-// sounds are only recorded. The zooms take turns, after an unmeasured warm-up
-// of each, so that neither profits from going second; the first half second of
-// each turn, when the whole window is repainted, is left out.
+// each with the classic motion (a step per tick) and the smooth one (gliding
+// at the screen's rate), and prints the processor time and the frame ticks
+// per second of each, with the ratio against the goals (zoom 2 at most 1.5
+// times the CPU of zoom 1 with the classic motion; the smooth motion at most
+// 2.5 times the classic one's at either zoom, and at most 4 % of one core at
+// zoom 2; 20 frame ticks a second everywhere). The mug is put back in the
+// middle now and then so that the game runs the whole time; boxes are answered
+// at once and sounds are only recorded. The rows take turns, after an
+// unmeasured warm-up of each zoom, so that none profits from going later; the
+// first half second of each turn, when the whole window is repainted, is left
+// out.
 //
 // It needs a real window system with a screen that holds the window at zoom 2
 // (2048 x 1536 plus the frame); bench/play_cost.sh starts a private Xvfb +
 // openbox of 2560 x 1600 and runs it there:
 //
-//   bench/play_cost.sh [seconds per zoom]     (default 6)
-//   build/play_cost [seconds per zoom]        (on the current display)
+//   bench/play_cost.sh [seconds per row]     (default 6)
+//   build/play_cost [seconds per row]        (on the current display)
 //
 // Each row also counts the window's paint events and the device pixels they
 // covered, and the ticks in which a drink moved, so that a row in which
@@ -95,8 +99,9 @@ std::array<int, 10> drinkPlaces()
     return places;
 }
 
-Row play(PaintCounter& counter, double zoom, double seconds)
+Row play(PaintCounter& counter, double zoom, bool smooth, double seconds)
 {
+    Form1->SetSmoothMotion(smooth);
     // The same field at both zooms: the window manager may have changed the size.
     Form1->SetZoom(zoom);
     Form1->SetClientSize(1024, 768);
@@ -141,13 +146,13 @@ Row play(PaintCounter& counter, double zoom, double seconds)
     return row;
 }
 
-void printRow(double zoom, const Row& row)
+void printRow(double zoom, bool smooth, const Row& row)
 {
     std::printf(
-        "zoom %g:  CPU %5.1f ms per second, %4.1f frame ticks per second (%4.1f moved a drink), "
+        "zoom %g, %-7s  CPU %5.1f ms per second, %4.1f frame ticks per second (%4.1f moved a drink), "
         "%5.1f paints per second, %5.2f Mpixels painted per second\n",
-        zoom, 1000.0 * row.cpu / row.seconds, row.ticks / row.seconds, row.movingTicks / row.seconds,
-        row.paints / row.seconds, row.paintedPixels / row.seconds / 1e6);
+        zoom, smooth ? "smooth:" : "classic:", 1000.0 * row.cpu / row.seconds, row.ticks / row.seconds,
+        row.movingTicks / row.seconds, row.paints / row.seconds, row.paintedPixels / row.seconds / 1e6);
 }
 
 } // namespace
@@ -156,7 +161,7 @@ int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 6.0;
     if (!(seconds > 0)) {
-        std::fprintf(stderr, "usage: play_cost [seconds per zoom]\n");
+        std::fprintf(stderr, "usage: play_cost [seconds per row]\n");
         return 2;
     }
     QTemporaryDir settings; // the player's own settings stay untouched
@@ -190,15 +195,19 @@ int main(int argc, char** argv)
     counter.window = window;
     qApp->installEventFilter(&counter);
 
-    play(counter, 2, 1.0); // warm-up: window placed, scaled pictures made, fonts loaded
-    play(counter, 1, 1.0);
+    play(counter, 2, true, 1.0); // warm-up: window placed, scaled pictures made, fonts loaded
+    play(counter, 1, true, 1.0);
 
     Row one;
     Row two;
+    Row oneSmooth;
+    Row twoSmooth;
     const int rounds = 2;
     for (int round = 0; round < rounds; ++round) {
-        one.add(play(counter, 1, seconds / rounds));
-        two.add(play(counter, 2, seconds / rounds));
+        one.add(play(counter, 1, false, seconds / rounds));
+        oneSmooth.add(play(counter, 1, true, seconds / rounds));
+        two.add(play(counter, 2, false, seconds / rounds));
+        twoSmooth.add(play(counter, 2, true, seconds / rounds));
     }
 
     // The last turn was at zoom 2: that window must lie wholly on the screen,
@@ -206,21 +215,38 @@ int main(int argc, char** argv)
     const QRect screen = window->screen()->geometry();
     const QRect frame = window->frameGeometry();
     const bool fits = screen.contains(frame) && window->width() == 2048 && window->height() == 1536;
-    std::printf("quick game in play on %s, %.1f s per zoom in %d turns, field of 1024 x 768 game pixels\n",
+    std::printf("quick game in play on %s, %.1f s per row in %d turns, field of 1024 x 768 game pixels\n",
         qPrintable(QGuiApplication::platformName()), seconds, rounds);
     std::printf("screen %d x %d; window at zoom 2: %d x %d inside a frame of %d x %d at %d,%d (%s)\n", screen.width(),
         screen.height(), window->width(), window->height(), frame.width(), frame.height(), frame.x(), frame.y(),
         fits ? "on the screen" : "NOT wholly on the screen");
-    printRow(1, one);
-    printRow(2, two);
-    const double ratio = (two.cpu / two.seconds) / (one.cpu / one.seconds);
-    const double ticks1 = one.ticks / one.seconds;
-    const double ticks2 = two.ticks / two.seconds;
-    const bool painted = one.paints > 0 && two.paints > 0 && one.movingTicks > 0 && two.movingTicks > 0;
-    const bool ticksMet = std::abs(ticks1 - 20) <= 1 && std::abs(ticks2 - 20) <= 1;
-    std::printf("CPU zoom 2 / zoom 1:  %.2f   (goal at most 1.50)   %s\n", ratio, ratio <= 1.5 ? "pass" : "MISS");
-    std::printf("frame ticks:          %.1f and %.1f per second   (goal 20 +- 1)   %s\n", ticks1, ticks2,
-        ticksMet ? "pass" : "MISS");
+    printRow(1, false, one);
+    printRow(1, true, oneSmooth);
+    printRow(2, false, two);
+    printRow(2, true, twoSmooth);
+    const auto cpu = [](const Row& row) { return row.cpu / row.seconds; };
+    const double ratio = cpu(two) / cpu(one);
+    const double smooth1 = cpu(oneSmooth) / cpu(one);
+    const double smooth2 = cpu(twoSmooth) / cpu(two);
+    const double core2 = 100 * cpu(twoSmooth);
+    const Row* rows[] = {&one, &oneSmooth, &two, &twoSmooth};
+    bool painted = true;
+    bool ticksMet = true;
+    for (const Row* row : rows) {
+        painted = painted && row->paints > 0 && row->movingTicks > 0;
+        ticksMet = ticksMet && std::abs(row->ticks / row->seconds - 20) <= 1;
+    }
+    std::printf(
+        "CPU zoom 2 / zoom 1, classic:   %.2f   (goal at most 1.50)   %s\n", ratio, ratio <= 1.5 ? "pass" : "MISS");
+    std::printf(
+        "CPU smooth / classic, zoom 1:   %.2f   (goal at most 2.50)   %s\n", smooth1, smooth1 <= 2.5 ? "pass" : "MISS");
+    std::printf(
+        "CPU smooth / classic, zoom 2:   %.2f   (goal at most 2.50)   %s\n", smooth2, smooth2 <= 2.5 ? "pass" : "MISS");
+    std::printf("CPU smooth at zoom 2:           %.1f %% of one core   (goal at most 4)   %s\n", core2,
+        core2 <= 4 ? "pass" : "MISS");
+    std::printf("frame ticks:                    %.1f, %.1f, %.1f and %.1f per second   (goal 20 +- 1)   %s\n",
+        one.ticks / one.seconds, oneSmooth.ticks / oneSmooth.seconds, two.ticks / two.seconds,
+        twoSmooth.ticks / twoSmooth.seconds, ticksMet ? "pass" : "MISS");
     if (!painted || !fits)
         std::printf("NOT A VALID MEASUREMENT: %s\n",
             !fits ? "the zoomed window does not fit the screen" : "a row painted nothing or moved no drink");

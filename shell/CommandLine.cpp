@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "Language.h"
+#include "Display.h"
 #include "Zoom.h"
 
 #include <ostream>
@@ -10,6 +11,7 @@
 namespace {
 const String ZoomOption = "--zoom=";
 const String LanguageOption = "--lang=";
+const String MotionOption = "--motion=";
 
 bool IsZoomOption(const String& argument)
 {
@@ -38,6 +40,11 @@ String languageChoices()
     }
     return text;
 }
+
+bool IsMotionOption(const String& argument)
+{
+    return argument.rfind(MotionOption, 0) == 0;
+}
 } // namespace
 
 CommandLine ReadCommandLine(const std::vector<String>& arguments)
@@ -48,6 +55,10 @@ CommandLine ReadCommandLine(const std::vector<String>& arguments)
             line.zoom = argument.substr(ZoomOption.size());
         else if (IsLanguageOption(argument) && IsLanguageChoice(argument.substr(LanguageOption.size())))
             line.language = LowerAscii(argument.substr(LanguageOption.size()));
+        else if (IsMotionOption(argument) && IsMotionChoice(argument.substr(MotionOption.size())))
+            line.motion = argument.substr(MotionOption.size());
+        else if (argument == "--fullscreen")
+            line.fullScreen = true;
         else if (argument == "--help" || argument == "-h")
             line.action = CommandLine::Action::ShowHelp;
         else if (argument == "--version")
@@ -76,6 +87,10 @@ int AnswerCommandLine(const CommandLine& line, std::ostream& out, std::ostream& 
             err << "vodnak2: unknown language '" << line.refused.substr(LanguageOption.size()) << "' (use "
                 << languageChoices() << ")\n"
                 << UsageLine();
+        else if (IsMotionOption(line.refused))
+            err << "vodnak2: unknown motion '" << line.refused.substr(MotionOption.size())
+                << "' (use classic or smooth)\n"
+                << UsageLine();
         else
             err << "vodnak2: unknown option '" << line.refused << "'\n" << UsageLine();
         return 2;
@@ -91,7 +106,8 @@ String VersionText()
 
 String UsageLine()
 {
-    return "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--lang=cs|en]\n";
+    return "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--lang=cs|en] [--motion=classic|smooth]\n"
+           "              [--fullscreen]\n";
 }
 
 String HelpText()
@@ -110,9 +126,16 @@ String HelpText()
           "                 without it the choice made in the menu holds, else the\n"
           "                 desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):\n"
           "                 Czech for cs, sk and the C locale, English for any other\n"
+          "                 language\n"
+          "  --motion=classic|smooth\n"
+          "                 draw the drinks and the mug a step per tick, as the original\n"
+          "                 game did (classic), or gliding at the screen's rate (smooth,\n"
+          "                 the default)\n"
+          "  --fullscreen   start in full screen\n"
           "\n"
           "Keys: F1 pauses a game and goes on with it (twice a game), Esc returns\n"
           "to the menu. Ctrl+Plus and Ctrl+Minus zoom in and out, Ctrl+0 goes back to 1.\n"
+          "F11 switches full screen on and off.\n"
           "\n"
           "Settings and the top five: $XDG_CONFIG_HOME/vodnak2/Default.vd2\n"
           "(~/.config/vodnak2/Default.vd2 when XDG_CONFIG_HOME is not set).\n"

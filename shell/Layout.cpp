@@ -9,6 +9,9 @@
 #include "ScoreTable.h"
 #include "Unit1.h"
 #include "WindowSize.h"
+#include "Zoom.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +50,13 @@ void TForm1::FormResize(TObject*)
     // at their starting places itself).
     for (TControl* sprite : std::initializer_list<TControl*>{Tuplak, Pito1, Pito2, Pito3, Pito4, Pito5})
         moveBy(sprite, V - oldV, T - oldT);
+
+    // In full screen the status is drawn centred in the band above the field,
+    // or along the field's top edge where there is no room above.
+    if (T >= StatusBandHeight)
+        SetCaptionBand(0, (T - StatusBandHeight) / 2, ClientWidth(), StatusBandHeight);
+    else
+        SetCaptionBand(V, std::max(T, 0), Field::Width, StatusBandHeight);
 
     const int M = imgMenu->Left();
     const int N = imgMenu->Top();

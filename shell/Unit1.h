@@ -130,6 +130,9 @@ public:
     // box waits for the return to the menu.
     void TellUnsaved(const String& error);
     void UseZoom(const String& commandLineChoice);
+    void UseMotion(const String& commandLineChoice);
+    void UseFullScreen(bool commandLine);
+    void FormFullScreen(TObject* Sender);
     void FormZoom(TObject* Sender);
     void btnZnovuClick(TObject* Sender);
     void btnHelpClick(TObject* Sender);
@@ -160,6 +163,8 @@ public:
     void Pito4Click(TObject* Sender);
     void Pito5Click(TObject* Sender);
     void FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
+    void FormMinimize(TObject* Sender);
+    void FormRestore(TObject* Sender);
 
     // levels/
     void btnLevel1Click(TObject* Sender);

@@ -247,6 +247,9 @@ TForm1::TForm1()
     OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
     OnResize = [this](TObject* s) { FormResize(s); };
     OnZoom = [this](TObject* s) { FormZoom(s); };
+    OnFullScreen = [this](TObject* s) { FormFullScreen(s); };
+    OnMinimize = [this](TObject* s) { FormMinimize(s); };
+    OnRestore = [this](TObject* s) { FormRestore(s); };
     btnCestina->OnClick = [this](TObject*) { ChooseLanguageClick(Language::Czech); };
     btnEnglish->OnClick = [this](TObject*) { ChooseLanguageClick(Language::English); };
     OnLanguageChange = [this](TObject*) { ShowLanguageSwitch(); };

@@ -18,12 +18,21 @@ namespace {
 const char* const Section = "Zobrazeni";
 const char* const Key = "Zvetseni";
 
-// The largest step at which the window's minimum size fits the screen's work area.
+bool chosenToFit = false;
+
+// The largest step at which the window's minimum size fits the screen's work
+// area; in full screen, at which the field with a status band above and below
+// fits the whole screen.
 double fittingZoom()
 {
+    const bool full = Form1 && Form1->FullScreen();
+    const int width = full ? Field::Width : MinOuterWidth;
+    const int height = full ? Field::Height + 2 * StatusBandHeight : MinOuterHeight;
+    const int screenWidth = full ? Screen->Width() : Screen->WorkAreaWidth();
+    const int screenHeight = full ? Screen->Height() : Screen->WorkAreaHeight();
     double best = 1;
     for (double step : TForm::ZoomSteps())
-        if (MinOuterWidth * step <= Screen->WorkAreaWidth() && MinOuterHeight * step <= Screen->WorkAreaHeight())
+        if (width * step <= screenWidth && height * step <= screenHeight)
             best = step;
     return best;
 }
@@ -66,16 +75,25 @@ String ZoomText(double factor)
 void TForm1::UseZoom(const String& commandLineChoice)
 {
     if (!commandLineChoice.empty()) {
+        chosenToFit = commandLineChoice == "fit";
         SetZoom(ZoomFactor(commandLineChoice));
         return;
     }
-    SetZoom(std::min(ZoomFactor(IniFile->ReadString(Section, Key, "1")), fittingZoom()));
+    const String saved = IniFile->ReadString(Section, Key, "1");
+    chosenToFit = saved == "fit";
+    SetZoom(std::min(ZoomFactor(saved), fittingZoom()));
+}
+
+bool ZoomChosenToFit()
+{
+    return chosenToFit;
 }
 
 // The player changed the zoom by key: remember it. A settings file that cannot
 // be written is told once in the run, and never during a game.
 void TForm1::FormZoom(TObject*)
 {
+    chosenToFit = false;
     try {
         IniFile->WriteString(Section, Key, ZoomText(Zoom()));
     } catch (const Exception& error) {

@@ -15,3 +15,10 @@ bool IsZoomChoice(const String& choice);
 double ZoomFactor(const String& choice);
 // The text a factor is saved as.
 String ZoomText(double factor);
+// Whether the zoom in force was chosen as "fit": it fits again when the
+// window goes to full screen or back.
+bool ZoomChosenToFit();
+
+// The band above the field where the status is drawn in full screen, in the
+// game's pixels; "fit" in full screen leaves room for it above and below.
+constexpr int StatusBandHeight = 20;

@@ -12,6 +12,18 @@
 
 Q_DECLARE_METATYPE(CommandLine::Action)
 
+namespace {
+
+CommandLine lineOf(CommandLine::Action action, const String& refused)
+{
+    CommandLine line;
+    line.action = action;
+    line.refused = refused;
+    return line;
+}
+
+} // namespace
+
 class CommandLineTest : public QObject {
     Q_OBJECT
 
@@ -26,7 +38,9 @@ private slots:
         QTest::newRow("help") << QStringList{"--help"} << A::ShowHelp << "";
         QTest::newRow("short help") << QStringList{"-h"} << A::ShowHelp << "";
         QTest::newRow("version") << QStringList{"--version"} << A::ShowVersion << "";
-        QTest::newRow("unknown option") << QStringList{"--fullscreen"} << A::Refuse << "--fullscreen";
+        QTest::newRow("unknown option") << QStringList{"--window"} << A::Refuse << "--window";
+        QTest::newRow("unknown motion") << QStringList{"--motion=fast"} << A::Refuse << "--motion=fast";
+        QTest::newRow("full screen takes no value") << QStringList{"--fullscreen=1"} << A::Refuse << "--fullscreen=1";
         QTest::newRow("a file name") << QStringList{"Default.vd2"} << A::Refuse << "Default.vd2";
         QTest::newRow("empty argument") << QStringList{""} << A::Refuse << "";
         QTest::newRow("help before a bad one") << QStringList{"--help", "--bad"} << A::ShowHelp << "";
@@ -67,15 +81,18 @@ private slots:
             String out;
             String err;
         };
-        const String usage = "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--lang=cs|en]\n";
+        const String usage = "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--lang=cs|en] [--motion=classic|smooth]\n"
+                             "              [--fullscreen]\n";
         const Case cases[] = {
-            {{CommandLine::Action::ShowVersion, "", "", ""}, 0, VersionText(), ""},
-            {{CommandLine::Action::ShowHelp, "", "", ""}, 0, HelpText(), ""},
-            {{CommandLine::Action::Refuse, "--bad", "", ""}, 2, "", "vodnak2: unknown option '--bad'\n" + usage},
-            {{CommandLine::Action::Refuse, "--zoom=4", "", ""}, 2, "",
+            {lineOf(CommandLine::Action::ShowVersion, ""), 0, VersionText(), ""},
+            {lineOf(CommandLine::Action::ShowHelp, ""), 0, HelpText(), ""},
+            {lineOf(CommandLine::Action::Refuse, "--bad"), 2, "", "vodnak2: unknown option '--bad'\n" + usage},
+            {lineOf(CommandLine::Action::Refuse, "--zoom=4"), 2, "",
                 "vodnak2: unknown zoom '4' (use 1, 1.5, 2, 3 or fit)\n" + usage},
-            {{CommandLine::Action::Refuse, "--lang=de", "", ""}, 2, "",
+            {lineOf(CommandLine::Action::Refuse, "--lang=de"), 2, "",
                 "vodnak2: unknown language 'de' (use cs or en)\n" + usage},
+            {lineOf(CommandLine::Action::Refuse, "--motion=Smooth"), 2, "",
+                "vodnak2: unknown motion 'Smooth' (use classic or smooth)\n" + usage},
         };
         for (const Case& c : cases) {
             std::ostringstream out;
@@ -89,8 +106,24 @@ private slots:
                     .hasMatch());
         const String help = HelpText();
         QVERIFY(help.rfind(usage, 0) == 0);
-        for (const char* needed : {"--help", "--version", "--zoom=", "--lang=", "F1", "Esc", "Ctrl+0", "Default.vd2"})
+        for (const char* needed : {"--help", "--version", "--zoom=", "--lang=", "--motion=", "--fullscreen", "F11", "F1",
+                 "Esc", "Ctrl+0", "Default.vd2"})
             QVERIFY2(help.find(needed) != String::npos, needed);
+    }
+
+    void theDisplayOptionsAreTaken()
+    {
+        const auto read = [](std::vector<String> arguments) { return ReadCommandLine(arguments); };
+        CommandLine line = read({});
+        QCOMPARE(QString::fromStdString(line.motion), QString());
+        QVERIFY(!line.fullScreen);
+        line = read({"--motion=classic", "--fullscreen", "--zoom=fit"});
+        QCOMPARE(line.action, CommandLine::Action::Play);
+        QCOMPARE(QString::fromStdString(line.motion), QStringLiteral("classic"));
+        QVERIFY(line.fullScreen);
+        QCOMPARE(QString::fromStdString(line.zoom), QStringLiteral("fit"));
+        line = read({"--motion=classic", "--motion=smooth"}); // the last one counts
+        QCOMPARE(QString::fromStdString(line.motion), QStringLiteral("smooth"));
     }
 };
 

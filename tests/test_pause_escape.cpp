@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // F1 pauses a running game twice per game and resumes only a game it paused;
-// Esc goes back to the menu from anywhere.
+// Esc goes back to the menu from anywhere. A minimised window holds the game
+// still without using up a pause.
 #include "GameDriving.h"
 #include "OutcomeTexts.h"
 #include "SoundRecorder.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -189,6 +191,60 @@ private slots:
         QCOMPARE(Level, 1);
         QCOMPARE(Cas, 20);
         QCOMPARE(game.sounds.requests, (std::vector<SoundRequest>{{".\\snd\\music.wav", SND_ASYNC | SND_LOOP}}));
+    }
+
+    void aMinimisedWindowHoldsTheGameStillWithoutUsingAPause()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        const auto setState = [&](TWindowState state) {
+            f.SetWindowState(state);
+            QApplication::processEvents();
+        };
+        setState(TWindowState::Minimized); // on the menu nothing starts or stops
+        setState(TWindowState::Normal);
+        QVERIFY(stopped(f));
+        QVERIFY(!game.sounds.paused);
+
+        StartGame(game, true);
+        game.advance(1050);
+        const int cas = Cas;
+        const int pito = f.Pito1->Left();
+        setState(TWindowState::Minimized);
+        QVERIFY(stopped(f));
+        QVERIFY(game.sounds.paused);
+        game.advance(5000);
+        QCOMPARE(Cas, cas);
+        QCOMPARE(f.Pito1->Left(), pito);
+        QCOMPARE(PocetPauz, 0);
+
+        setState(TWindowState::Normal);
+        QVERIFY(running(f));
+        QVERIFY(!game.sounds.paused);
+        game.advance(1000);
+        QCOMPARE(Cas, cas - 1);
+        QVERIFY(f.Pito1->Left() > pito);
+
+        // Another window taking the focus is no pause.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QApplication::processEvents();
+        game.advance(100);
+        QVERIFY(running(f));
+
+        // Both F1 pauses are still there; a game the player paused stays
+        // paused through minimising.
+        for (int pause = 1; pause <= 2; ++pause) {
+            game.pressKey(Qt::Key_F1);
+            QCOMPARE(PocetPauz, pause);
+            QVERIFY(stopped(f));
+            setState(TWindowState::Minimized);
+            setState(TWindowState::Normal);
+            QVERIFY(stopped(f));
+            game.pressKey(Qt::Key_F1);
+            QVERIFY(running(f));
+        }
     }
 };
 

@@ -227,6 +227,19 @@ private slots:
         QVERIFY2(restarted >= 0 && restarted < 0.15, qPrintable(QString::number(restarted)));
     }
 
+    void aPausedMusicStandsStillAndGoesOnWhereItStood()
+    {
+        sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP);
+        QTRY_VERIFY_WITH_TIMEOUT(SoundMusicPosition() > 0.1, 2000);
+        PauseSound(true);
+        const double paused = SoundMusicPosition();
+        QTest::qWait(300);
+        QCOMPARE(SoundMusicPosition(), paused);
+        PauseSound(false);
+        QTRY_VERIFY_WITH_TIMEOUT(SoundMusicPosition() > paused, 1000);
+        QVERIFY(SoundMusicPosition() < paused + 0.3);
+    }
+
     void theMusicIsReadFromItsFileAsItPlaysNotKeptInMemory()
     {
         const QByteArray file = longSoundOf(4000); // about 3 MB

@@ -96,6 +96,9 @@ public:
     // windows are measured in.
     int WorkAreaWidth() const;
     int WorkAreaHeight() const;
+    // The whole screen, as a window in full screen covers it.
+    int Width() const;
+    int Height() const;
 
 private:
     friend struct PlatformSide;

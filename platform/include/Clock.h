@@ -20,10 +20,15 @@ public:
     virtual ~Clock() = default;
     // Monotonic milliseconds.
     virtual long long nowMs() = 0;
+    // The same monotonic clock in microseconds, for drawing between ticks.
+    virtual long long nowUs() { return nowMs() * 1000; }
     // Milliseconds of the wall clock, for seeding the random generator.
     virtual long long wallMs() = 0;
     // Wake the sleeper once, at dueMs or soon after; replaces an earlier request.
     virtual void wakeAt(ClockSleeper* sleeper, long long dueMs) = 0;
+    // The same to the microsecond, for the frames of smooth motion; a clock
+    // that counts whole milliseconds wakes at the next one.
+    virtual void wakeAtUs(ClockSleeper* sleeper, long long dueUs) { wakeAt(sleeper, (dueUs + 999) / 1000); }
     virtual void cancel(ClockSleeper* sleeper) = 0;
     // The sleeper is going away: cancel it and drop what the clock keeps for it.
     virtual void forget(ClockSleeper* sleeper) { cancel(sleeper); }

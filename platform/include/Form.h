@@ -61,6 +61,25 @@ public:
     static const std::vector<double>& ZoomSteps();
     TNotifyEvent OnZoom;
 
+    // Smooth motion: a sprite moved by a step in a frame tick is drawn sliding
+    // from its place before the tick to its new one over the tick's interval,
+    // painted at the screen's rate; clicks hit it where it is drawn. Off (the
+    // default), every sprite is drawn at its place, a step per tick.
+    void SetSmoothMotion(bool value);
+    bool SmoothMotion() const;
+
+    // Full screen: no frame and no title bar. F11 and the desktop's own
+    // full-screen key switch it on and off; after a switch by key
+    // OnFullScreen runs. Leaving it gives back the state the window had.
+    bool FullScreen() const;
+    void SetFullScreen(bool value);
+    TNotifyEvent OnFullScreen;
+    // Where the caption is drawn while the title bar is gone (full screen): a
+    // band of the client area, in the game's pixels, with the caption centred
+    // in it in the window's font, light on the window's colour. Nothing is
+    // drawn there in a window.
+    void SetCaptionBand(int left, int top, int width, int height);
+
     const TSizeConstraints& Constraints() const { return constraints_; }
     void SetConstraints(const TSizeConstraints& constraints);
 
@@ -78,6 +97,10 @@ public:
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnResize;
+    // The window was minimised or hidden by the window system, and shown
+    // again. Losing the focus to another window is neither.
+    TNotifyEvent OnMinimize;
+    TNotifyEvent OnRestore;
     std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)> OnKeyDown;
     // Runs after the language changed (SetLanguage), once every control shows
     // its texts in the new one.
@@ -106,6 +129,8 @@ private:
     friend struct PlatformSide;
     // Every control shows its texts anew, in the language now chosen.
     void languageChanged();
+    // The caption's band in the window's pixels, empty when none is drawn.
+    void captionBand(int& left, int& top, int& width, int& height) const;
     void applyTabOrder();
     std::vector<TControl*> tabOrder_;
     std::unique_ptr<FormPeer> peer_;
@@ -114,6 +139,7 @@ private:
     std::vector<TObject*> components_; // what the window owns besides its controls (its timers)
     TSizeConstraints constraints_;
     double zoom_ = 1;
+    int bandLeft_ = 0, bandTop_ = 0, bandWidth_ = 0, bandHeight_ = 0;
     TFormStyle style_ = TFormStyle::Normal;
     bool doubleBuffered_ = false;
     TFont font_;

@@ -28,7 +28,13 @@ class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
     virtual bool request(const String& name, unsigned flags) = 0;
+    // Pauses the sound that plays (paused) or lets it go on (not paused).
+    virtual void pause(bool paused) { (void)paused; }
 };
+
+// Pauses the sound that plays, music included, or lets it go on where it
+// stood: the game stands still while its window is minimised.
+void PauseSound(bool paused);
 
 // Sends the requests to backend; nullptr goes back to the SDL back end. The
 // caller keeps ownership.

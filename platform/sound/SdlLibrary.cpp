@@ -50,7 +50,10 @@ bool resolve(SdlLibrary& sdl, String& error)
         && find(mixer, "Mix_HaltChannel", sdl.Mix_HaltChannel, error)
         && find(mixer, "Mix_HaltMusic", sdl.Mix_HaltMusic, error) && find(mixer, "Mix_Playing", sdl.Mix_Playing, error)
         && find(mixer, "Mix_PlayingMusic", sdl.Mix_PlayingMusic, error)
-        && find(mixer, "Mix_GetMusicPosition", sdl.Mix_GetMusicPosition, error);
+        && find(mixer, "Mix_GetMusicPosition", sdl.Mix_GetMusicPosition, error)
+        && find(mixer, "Mix_Pause", sdl.Mix_Pause, error) && find(mixer, "Mix_Resume", sdl.Mix_Resume, error)
+        && find(mixer, "Mix_PauseMusic", sdl.Mix_PauseMusic, error)
+        && find(mixer, "Mix_ResumeMusic", sdl.Mix_ResumeMusic, error);
 }
 
 } // namespace

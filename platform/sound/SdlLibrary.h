@@ -36,6 +36,10 @@ struct SdlLibrary {
     decltype(&::Mix_Playing) Mix_Playing;
     decltype(&::Mix_PlayingMusic) Mix_PlayingMusic;
     decltype(&::Mix_GetMusicPosition) Mix_GetMusicPosition;
+    decltype(&::Mix_Pause) Mix_Pause;
+    decltype(&::Mix_Resume) Mix_Resume;
+    decltype(&::Mix_PauseMusic) Mix_PauseMusic;
+    decltype(&::Mix_ResumeMusic) Mix_ResumeMusic;
 };
 
 // Loads the libraries and looks the functions up the first time; later calls

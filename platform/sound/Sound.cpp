@@ -21,6 +21,11 @@ bool sndPlaySound(const String& name, unsigned flags)
     return currentBackend().request(name, flags);
 }
 
+void PauseSound(bool paused)
+{
+    currentBackend().pause(paused);
+}
+
 void InstallSoundBackend(SoundBackend* backend)
 {
     installedBackend = backend;

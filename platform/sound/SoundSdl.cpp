@@ -245,6 +245,21 @@ public:
         return !stopOnly && play(path, loop);
     }
 
+    // Pauses what plays, or lets it go on where it stood; a new request plays
+    // at once all the same.
+    void pause(bool paused) override
+    {
+        if (!link_ || state() != DeviceState::Open)
+            return;
+        if (paused) {
+            sdl_->Mix_Pause(-1);
+            sdl_->Mix_PauseMusic();
+        } else {
+            sdl_->Mix_Resume(-1);
+            sdl_->Mix_ResumeMusic();
+        }
+    }
+
     void hold(int atMostMs)
     {
         if (link_)

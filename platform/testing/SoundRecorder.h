@@ -19,6 +19,8 @@ struct SoundRequest {
 class SoundRecorder : public SoundBackend {
 public:
     bool request(const String& name, unsigned flags) override; // records, returns true
+    void pause(bool value) override { paused = value; }
     std::vector<SoundRequest> requests;
+    bool paused = false;
     void clear();
 };

@@ -8,3 +8,5 @@
 
 using FrameTickObserver = void (*)();
 void ObserveFrameTicks(FrameTickObserver observer); // nullptr: none
+// Likewise for every frame that smooth motion draws between the ticks.
+void ObserveDrawnFrames(FrameTickObserver observer); // nullptr: none

@@ -92,6 +92,20 @@ void TDXTimer::tick(long long elapsedMs)
         frameTickObserver();
     if (!OnTimer)
         return;
+    // The sprites the tick moves a step are drawn sliding there over the
+    // interval, also when the handler ends in an error.
+    FormMotion* motion = Owner() ? PlatformSide::peer(Owner())->motion.get() : nullptr;
+    struct TickEnd {
+        FormMotion* motion;
+        int interval;
+        ~TickEnd()
+        {
+            if (motion)
+                motion->tickEnd(interval);
+        }
+    } tickEnd{motion, Interval()};
+    if (motion)
+        motion->tickBegin();
     const long long lag = elapsedMs / Interval();
     OnTimer(this, lag < 1 ? 1 : static_cast<int>(lag));
 }

@@ -235,6 +235,18 @@ int TScreen::WorkAreaHeight() const
     return screen ? screen->availableGeometry().height() : 0;
 }
 
+int TScreen::Width() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+int TScreen::Height() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 0;
+}
+
 void PlatformSide::setCursorZoom(double zoom)
 {
     TScreen* screen = Screen;

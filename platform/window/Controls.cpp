@@ -127,7 +127,9 @@ void TControl::SetBounds(int left, int top, int width, int height)
 {
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
-    if (!IsWindowed() && visible_)
+    // A step of a sprite in a frame tick is repainted as the sprite glides.
+    const bool glides = !IsWindowed() && PlatformSide::peer(owner_)->motion->moving(this);
+    if (!IsWindowed() && visible_ && !glides)
         changed();
     left_ = left;
     top_ = top;
@@ -135,7 +137,8 @@ void TControl::SetBounds(int left, int top, int width, int height)
     height_ = height;
     if (peer_ && peer_->widget)
         peer_->widget->setGeometry(Zoomed(left, top, width, height, owner_->Zoom()));
-    changed();
+    if (!glides)
+        changed();
 }
 
 void PlatformSide::zoomChanged(TControl* control)
@@ -158,6 +161,8 @@ void TControl::SetVisible(bool value)
     if (value == visible_)
         return;
     visible_ = value;
+    if (!IsWindowed())
+        PlatformSide::peer(owner_)->motion->stop(this);
     if (value)
         PlatformSide::realize(this);
     if (peer_ && peer_->widget) {

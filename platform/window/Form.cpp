@@ -79,6 +79,11 @@ QWidget* WidgetOf(TForm* form)
     return PlatformSide::peer(form)->widget;
 }
 
+QRect DrawnRect(TControl* control)
+{
+    return control->PlatformSide::peer(Owner())->motion->drawnRect(control);
+}
+
 QWidget* WidgetOf(TControl* control)
 {
     PlatformSide::realize(control);
@@ -156,6 +161,45 @@ void drawPicture(QPainter& painter, const TControl& control, PictureData& data, 
     painter.restore();
 }
 
+// A sprite between two places, drawn at its place of the moment: whole
+// window pixels, so that it does not blur as it slides.
+void drawGliding(QPainter& painter, PictureData& data, const QRect& drawn, double zoom)
+{
+    const QImage& image = data.picture();
+    if (image.isNull())
+        return;
+    painter.save();
+    painter.setClipRect(drawn);
+    if (zoom == 1)
+        painter.drawImage(drawn.topLeft(), image);
+    else
+        painter.drawPixmap(drawn.topLeft(), zoomedPicture(data, zoom, painter.device()->devicePixelRatioF()));
+    painter.restore();
+}
+
+} // namespace
+
+namespace {
+
+// The caption where the title bar would show it, in full screen.
+void drawCaptionBand(QPainter& painter, const TForm& form, const QRect& dirty, const QColor& backdrop)
+{
+    int left = 0, top = 0, width = 0, height = 0;
+    PlatformSide::captionBand(&form, left, top, width, height);
+    const QRect band(left, top, width, height);
+    if (band.isEmpty() || !band.intersects(dirty))
+        return;
+    painter.save();
+    painter.fillRect(band, backdrop);
+    TFont font = form.Font();
+    font.Height = std::max(qRound(height / form.Zoom()) - 6, 8);
+    font.Bold = true;
+    painter.setFont(ToQFont(font, form.Zoom()));
+    painter.setPen(ToQColor(clWhite));
+    painter.drawText(band, Qt::AlignCenter | Qt::TextSingleLine, ToQString(form.Caption()));
+    painter.restore();
+}
+
 } // namespace
 
 // ---- the window's widget ----------------------------------------------------
@@ -177,9 +221,16 @@ void FormWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
     const double zoom = form_->Zoom();
+    const FormMotion& motion = *PlatformSide::peer(form_)->motion;
     for (TControl* control : form_->Controls()) {
         if (control->IsWindowed() || !control->Visible())
             continue;
+        if (motion.gliding(control)) {
+            const QRect drawn = motion.drawnRect(control);
+            if (drawn.intersects(event->rect()))
+                drawGliding(painter, *static_cast<TGIFImage*>(control)->Data(), drawn, zoom);
+            continue;
+        }
         if (!Zoomed(
                 control->Left(), control->Top(), std::max(control->Width(), 1), std::max(control->Height(), 1), zoom)
                  .intersects(event->rect())
@@ -206,6 +257,7 @@ void FormWidget::paintEvent(QPaintEvent* event)
             painter.restore();
         }
     }
+    drawCaptionBand(painter, *form_, event->rect(), palette().color(QPalette::Window));
     PlatformSide::formPainted(form_);
 }
 
@@ -213,10 +265,21 @@ void FormWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    // The point in the game's own pixels.
+    // The topmost shown graphic control where it is drawn: a gliding sprite
+    // where it is on the screen now, every other control at its place.
     const QPointF at = event->position() / form_->Zoom();
-    TControl* control = form_->GraphicControlAt(
-        static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const QPoint gamePoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const QPoint windowPoint(
+        static_cast<int>(std::floor(event->position().x())), static_cast<int>(std::floor(event->position().y())));
+    const FormMotion& motion = *PlatformSide::peer(form_)->motion;
+    TControl* control = nullptr;
+    for (auto it = form_->Controls().rbegin(); it != form_->Controls().rend() && !control; ++it) {
+        if ((*it)->IsWindowed() || !(*it)->Visible())
+            continue;
+        if (motion.gliding(*it) ? motion.drawnRect(*it).contains(windowPoint)
+                                : (*it)->Contains(gamePoint.x(), gamePoint.y()))
+            control = *it;
+    }
     if (control && control->OnClick)
         Application->Dispatch(control, [control] { control->OnClick(control); });
 }
@@ -224,6 +287,7 @@ void FormWidget::mousePressEvent(QMouseEvent* event)
 void FormWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    PlatformSide::peer(form_)->motion->stopAll();
     PlatformSide::applyConstraints(form_);
     if (form_->OnResize)
         Application->Dispatch(form_, [this] { form_->OnResize(form_); });
@@ -241,6 +305,30 @@ void FormWidget::showEvent(QShowEvent* event)
     PlatformSide::realizeShownControls(form_);
     QWidget::showEvent(event);
     PlatformSide::applyConstraints(form_);
+    hidden_ = false;
+    checkAway();
+}
+
+// Only the window system's hiding (the window unmapped, e.g. minimised) counts:
+// the window closing or going away is no pause.
+void FormWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) {
+        hidden_ = true;
+        checkAway();
+    }
+}
+
+void FormWidget::checkAway()
+{
+    const bool away = isMinimized() || hidden_;
+    if (away == away_)
+        return;
+    away_ = away;
+    const TNotifyEvent& handler = away ? form_->OnMinimize : form_->OnRestore;
+    if (handler)
+        Application->Dispatch(form_, [this, &handler] { handler(form_); });
 }
 
 void FormWidget::changeEvent(QEvent* event)
@@ -248,12 +336,16 @@ void FormWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && form_->OnResize)
         Application->Dispatch(form_, [this] { form_->OnResize(form_); });
+    if (event->type() == QEvent::WindowStateChange)
+        checkAway();
 }
 
 // With key preview on, every key pressed anywhere in the window reaches the
 // window's key handler first.
 bool FormWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::UpdateRequest && watched == windowHandle())
+        PlatformSide::peer(form_)->motion->updateRequested();
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -262,6 +354,14 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
     auto* pressed = static_cast<QKeyEvent*>(event);
     if ((pressed->modifiers() & Qt::ControlModifier) && PlatformSide::zoomKey(form_, pressed->key()))
         return true;
+    if (pressed->key() == Qt::Key_F11 || pressed->matches(QKeySequence::FullScreen)) {
+        if (!pressed->isAutoRepeat()) {
+            form_->SetFullScreen(!form_->FullScreen());
+            if (form_->OnFullScreen)
+                Application->Dispatch(form_, [this] { form_->OnFullScreen(form_); });
+        }
+        return true;
+    }
     if (!form_->KeyPreview || !form_->OnKeyDown)
         return false;
     // A key that a child does not take travels up to its parents: look at it
@@ -287,6 +387,7 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
 TForm::TForm() : peer_(std::make_unique<FormPeer>())
 {
     peer_->widget = new FormWidget(this);
+    peer_->motion = std::make_unique<FormMotion>(this);
     peer_->widget->setAutoFillBackground(false);
     SetColor(clBlack);
     LiveForms().push_back(this);
@@ -296,6 +397,8 @@ TForm::~TForm()
 {
     PlatformSide::formDestroyed(this);
     std::erase(LiveForms(), this);
+    OnMinimize = nullptr;
+    OnRestore = nullptr;
     std::vector<TObject*> components;
     components.swap(components_);
     for (auto it = components.rbegin(); it != components.rend(); ++it)
@@ -304,6 +407,7 @@ TForm::~TForm()
     controls.swap(controls_);
     for (auto it = controls.rbegin(); it != controls.rend(); ++it)
         delete *it;
+    peer_->motion.reset();
     delete peer_->widget;
 }
 
@@ -311,6 +415,48 @@ void TForm::SetCaption(const String& caption)
 {
     caption_ = caption;
     peer_->widget->setWindowTitle(ToQString(caption));
+    int left = 0, top = 0, width = 0, height = 0;
+    captionBand(left, top, width, height);
+    if (width > 0 && height > 0)
+        peer_->widget->update(left, top, width, height);
+}
+
+bool TForm::FullScreen() const
+{
+    return (peer_->widget->windowState() & Qt::WindowFullScreen) != 0;
+}
+
+void TForm::SetFullScreen(bool value)
+{
+    QWidget* w = peer_->widget;
+    Qt::WindowStates state = w->windowState();
+    state.setFlag(Qt::WindowFullScreen, value);
+    if (state != w->windowState())
+        w->setWindowState(state);
+}
+
+void TForm::SetCaptionBand(int left, int top, int width, int height)
+{
+    int l = 0, t = 0, w = 0, h = 0;
+    captionBand(l, t, w, h);
+    peer_->widget->update(l, t, w, h);
+    bandLeft_ = left;
+    bandTop_ = top;
+    bandWidth_ = width;
+    bandHeight_ = height;
+    captionBand(l, t, w, h);
+    peer_->widget->update(l, t, w, h);
+}
+
+void TForm::captionBand(int& left, int& top, int& width, int& height) const
+{
+    QRect band;
+    if (FullScreen() && bandWidth_ > 0 && bandHeight_ > 0)
+        band = Zoomed(bandLeft_, bandTop_, bandWidth_, bandHeight_, zoom_);
+    left = band.left();
+    top = band.top();
+    width = band.width();
+    height = band.height();
 }
 
 int TForm::ClientWidth() const
@@ -327,6 +473,16 @@ void TForm::SetClientSize(int width, int height)
     peer_->widget->resize(qRound(width * zoom_), qRound(height * zoom_));
 }
 
+void TForm::SetSmoothMotion(bool value)
+{
+    peer_->motion->setSmooth(value);
+}
+
+bool TForm::SmoothMotion() const
+{
+    return peer_->motion->smooth();
+}
+
 const std::vector<double>& TForm::ZoomSteps()
 {
     static const std::vector<double> steps = {1, 1.5, 2, 3};
@@ -339,6 +495,7 @@ void TForm::SetZoom(double zoom)
         return;
     QWidget* w = peer_->widget;
     const double old = zoom_;
+    peer_->motion->stopAll();
     zoom_ = zoom;
     for (TControl* control : controls_)
         PlatformSide::zoomChanged(control);
@@ -606,6 +763,8 @@ void PlatformSide::addControl(TForm* form, TControl* control)
 
 void PlatformSide::removeControl(TForm* form, TControl* control)
 {
+    if (form->peer_->motion)
+        form->peer_->motion->forget(control);
     std::erase(form->controls_, control);
     std::erase(form->tabOrder_, control);
 }

@@ -7,10 +7,13 @@
 
 #include "Controls.h"
 #include "Form.h"
+#include "Motion.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+
+#include <memory>
 
 struct PictureData {
     QImage image;
@@ -59,15 +62,21 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Tells the form when the window goes out of sight or comes back.
+    void checkAway();
     TForm* form_;
+    bool hidden_ = false; // unmapped by the window system
+    bool away_ = false;
 };
 
 struct FormPeer {
     FormWidget* widget = nullptr;
-    bool styleWaiting = false; // a stay-on-top change for when the window is on the screen
+    std::unique_ptr<FormMotion> motion; // where the sprites are drawn between ticks
+    bool styleWaiting = false;          // a stay-on-top change for when the window is on the screen
 };
 
 QFont ToQFont(const TFont& font, double zoom = 1);
@@ -128,7 +137,16 @@ struct PlatformSide {
     // Every control of the window shows its texts anew, in the language now chosen.
     static void languageChanged(TForm* form) { form->languageChanged(); }
     static void languageChanged(TControl* control) { control->languageChanged(); }
+    // The caption's band in the window's pixels, empty when none is drawn.
+    static void captionBand(const TForm* form, int& left, int& top, int& width, int& height)
+    {
+        form->captionBand(left, top, width, height);
+    }
 };
 
 // Every window in existence, oldest first.
 std::vector<TForm*>& LiveForms();
+
+// Where a graphic control is drawn now, in the window's pixels: between two
+// frame ticks a moving sprite is drawn short of its place.
+QRect DrawnRect(TControl* control);

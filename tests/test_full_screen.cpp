@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Full screen and the display settings: F11 switches full screen on and off and
+// the choice is remembered; in full screen the status, which the title bar
+// shows in a window, is drawn above the field; the motion, the zoom and full
+// screen go to and from the settings file's [Zobrazeni] section.
+#include "GameDriving.h"
+#include "Peers.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// Light pixels (the status's letters) in a rectangle of the window.
+int lightPixels(const QImage& shown, const QRect& area)
+{
+    int count = 0;
+    const QRect inside = area.intersected(shown.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(shown.pixel(x, y)) > 160)
+                ++count;
+    return count;
+}
+
+QImage shown()
+{
+    QApplication::processEvents();
+    return WidgetOf(Form1)->grab().toImage();
+}
+
+bool has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// What the program does at start with no options on the command line.
+void useSettings(TForm1& f)
+{
+    f.UseMotion("");
+    f.UseFullScreen(false);
+    f.UseZoom("");
+    QApplication::processEvents();
+}
+
+} // namespace
+
+class FullScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theStatusIsDrawnAboveTheFieldInFullScreenOnly()
+    {
+        GameFixture game(900, 600);
+        TForm1& f = game.form();
+        StartGame(game, true);
+        game.advance(100);
+        QVERIFY(has(f.Caption(), "Body: 0"));
+        const QRect above(0, 0, WidgetOf(&f)->width(), FieldT());
+        QCOMPARE(lightPixels(shown(), above), 0); // in a window: in the title bar only
+
+        f.SetFullScreen(true);
+        QApplication::processEvents();
+        QVERIFY(f.FullScreen());
+        QVERIFY(FieldT() >= 20);
+        const QRect band(0, 0, WidgetOf(&f)->width(), FieldT());
+        const QImage running = shown();
+        QVERIFY(lightPixels(running, band) > 100);
+        // Centred across the window, and clear of the field, where the drinks fly.
+        int leftmost = running.width(), rightmost = 0;
+        for (int y = 0; y < FieldT(); ++y)
+            for (int x = 0; x < running.width(); ++x)
+                if (qGray(running.pixel(x, y)) > 160) {
+                    leftmost = std::min(leftmost, x);
+                    rightmost = std::max(rightmost, x);
+                }
+        QVERIFY(std::abs((leftmost + rightmost) / 2 - running.width() / 2) <= 4);
+
+        // It follows the caption: the pause marker shows at once.
+        game.pressKey(Qt::Key_F1);
+        QVERIFY(lightPixels(shown(), band) > lightPixels(running, band));
+
+        f.SetFullScreen(false);
+        QApplication::processEvents();
+        QCOMPARE(lightPixels(shown(), QRect(0, 0, WidgetOf(&f)->width(), FieldT())), 0);
+    }
+
+    void f11SwitchesFullScreenAndEscStillGoesToTheMenu()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        StartGame(game, true);
+        game.pressKey(Qt::Key_F11);
+        QVERIFY(f.FullScreen());
+        QVERIFY(has(game.settingsBytes(), "CelaObrazovka=1"));
+        QVERIFY(f.Timer1->Enabled()); // the game goes on
+
+        game.pressKey(Qt::Key_Escape);
+        QVERIFY(f.FullScreen());
+        QVERIFY(f.imgMenu->Visible());
+
+        game.pressKey(Qt::Key_F11);
+        QVERIFY(!f.FullScreen());
+        QVERIFY(has(game.settingsBytes(), "CelaObrazovka=0"));
+    }
+
+    void theDisplaySettingsGoToTheFileAndComeBack()
+    {
+        {
+            GameFixture game; // no settings: smooth motion, a window, zoom 1
+            TForm1& f = game.form();
+            useSettings(f);
+            QVERIFY(f.SmoothMotion());
+            QVERIFY(!f.FullScreen());
+            QCOMPARE(f.Zoom(), 1.0);
+        }
+        String saved;
+        {
+            GameFixture game(1024, 768, "[Zobrazeni]\r\nZvetseni=1.5\r\nPohyb=classic\r\nCelaObrazovka=1\r\n");
+            TForm1& f = game.form();
+            useSettings(f);
+            QVERIFY(!f.SmoothMotion());
+            QVERIFY(f.FullScreen());
+            QCOMPARE(f.Zoom(), 1.5);
+            game.pressKey(Qt::Key_F11);
+            QTest::keyClick(WidgetOf(&f), Qt::Key_Plus, Qt::ControlModifier);
+            StartGame(game, true); // the game's own save keeps them
+            saved = game.settingsBytes();
+            QVERIFY(has(saved, "Pohyb=classic"));
+            QVERIFY(has(saved, "CelaObrazovka=0"));
+            QVERIFY(has(saved, "Zvetseni=2"));
+        }
+        {
+            GameFixture game(1024, 768, saved);
+            TForm1& f = game.form();
+            useSettings(f);
+            QVERIFY(!f.SmoothMotion());
+            QVERIFY(!f.FullScreen());
+            QCOMPARE(f.Zoom(), 2.0);
+            // The command line wins over the file.
+            f.UseMotion("smooth");
+            f.UseFullScreen(true);
+            QVERIFY(f.SmoothMotion());
+            QVERIFY(f.FullScreen());
+        }
+    }
+};
+
+QTEST_MAIN(FullScreenTest)
+#include "test_full_screen.moc"

@@ -5,6 +5,7 @@
 // [Zobrazeni] Pohyb and CelaObrazovka.
 #include "Display.h"
 
+#include "Exception.h"
 #include "GameState.h"
 #include "Unit1.h"
 #include "Zoom.h"
@@ -33,11 +34,16 @@ void TForm1::UseFullScreen(bool commandLine)
     SetFullScreen(commandLine || IniFile->ReadBool(Section, "CelaObrazovka", false));
 }
 
-// The player switched full screen on or off by key: remember it; a zoom chosen
-// to fit fits the new size.
+// The player switched full screen on or off by key: a zoom chosen to fit fits
+// the new size, and the choice is remembered. A settings file that cannot be
+// written is told as for the zoom keys: once in the run, never during a game.
 void TForm1::FormFullScreen(TObject*)
 {
-    IniFile->WriteBool(Section, "CelaObrazovka", FullScreen());
     if (ZoomChosenToFit())
         SetZoom(ZoomFactor("fit"));
+    try {
+        IniFile->WriteBool(Section, "CelaObrazovka", FullScreen());
+    } catch (const Exception& error) {
+        TellUnsaved(error.Message());
+    }
 }

@@ -9,6 +9,7 @@
 #include "Peers.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -104,6 +105,27 @@ private slots:
         game.pressKey(Qt::Key_F11);
         QVERIFY(!f.FullScreen());
         QVERIFY(has(game.settingsBytes(), "CelaObrazovka=0"));
+    }
+
+    // As with the zoom keys: a choice that cannot be remembered is said once,
+    // back in the menu, and never stops the game.
+    void f11WithAnUnwritableSettingsFileWaitsForTheMenuToSaySo()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        StartGame(game, true);
+        QVERIFY(QFile::setPermissions(QString::fromStdString(game.settingsPath()), QFile::ReadOwner));
+
+        game.pressKey(Qt::Key_F11);
+        game.pressKey(Qt::Key_F11);
+        game.advance(1000);
+        QVERIFY(game.dialogs.boxes.empty());
+        QVERIFY(!f.FullScreen());
+        QVERIFY(f.Timer1->Enabled() && f.Casovac->Enabled());
+
+        game.pressKey(Qt::Key_Escape);
+        QCOMPARE(game.dialogs.errors(),
+            std::vector<String>{"Unable to write to " + game.settingsPath() + ".\rThe file is read-only."});
     }
 
     void theDisplaySettingsGoToTheFileAndComeBack()

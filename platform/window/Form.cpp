@@ -81,7 +81,7 @@ QWidget* WidgetOf(TForm* form)
 
 QRect DrawnRect(TControl* control)
 {
-    return control->PlatformSide::peer(Owner())->motion->drawnRect(control);
+    return PlatformSide::peer(control->Owner())->motion->drawnRect(control);
 }
 
 QWidget* WidgetOf(TControl* control)
@@ -168,12 +168,14 @@ void drawGliding(QPainter& painter, PictureData& data, const QRect& drawn, doubl
     const QImage& image = data.picture();
     if (image.isNull())
         return;
+    // A GIF frame smaller than its sprite lies where the file puts it.
+    const QPoint at = drawn.topLeft() + QPoint(qRound(data.imageAt.x() * zoom), qRound(data.imageAt.y() * zoom));
     painter.save();
     painter.setClipRect(drawn);
     if (zoom == 1)
-        painter.drawImage(drawn.topLeft(), image);
+        painter.drawImage(at, image);
     else
-        painter.drawPixmap(drawn.topLeft(), zoomedPicture(data, zoom, painter.device()->devicePixelRatioF()));
+        painter.drawPixmap(at, zoomedPicture(data, zoom, painter.device()->devicePixelRatioF()));
     painter.restore();
 }
 
@@ -228,7 +230,7 @@ void FormWidget::paintEvent(QPaintEvent* event)
         if (motion.gliding(control)) {
             const QRect drawn = motion.drawnRect(control);
             if (drawn.intersects(event->rect()))
-                drawGliding(painter, *static_cast<TGIFImage*>(control)->Data(), drawn, zoom);
+                drawGliding(painter, *PlatformSide::data(static_cast<TGIFImage*>(control)), drawn, zoom);
             continue;
         }
         if (!Zoomed(

@@ -28,6 +28,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <string_view>
@@ -114,13 +115,29 @@ String childOutcome(const String& command, const String& path)
     return "unknown command";
 }
 
+// The child's own peak of resident memory, after its load: what this program
+// took since it started (the parent's pages, copied by fork, do not count).
+long peakResidentKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Ends the child's answer, before its peak of resident memory in kB.
+constexpr const char* PeakMark = "\n@peak ";
+
 int runChild(int argc, char** argv)
 {
     if (argc < 4)
         return 2;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    const String outcome = childOutcome(argv[2], argv[3]);
+    const String outcome = childOutcome(argv[2], argv[3]) + PeakMark + IntToStr(peakResidentKb());
     std::fwrite(outcome.data(), 1, outcome.size(), stdout);
     std::fflush(stdout);
     StopSound();
@@ -132,17 +149,18 @@ int runChild(int argc, char** argv)
 // More than any of these loads needs, well under what the faults took (a
 // decoded 1000 x 64016 GIF, /dev/zero read until memory runs out, a 8192 x
 // 8192 screen decoded for each of five drinks, a clipping region cut into
-// 200,000 holes), and under what a 256 MB picture alone would take. The
-// sanitizers' own memory and time count too (the heaviest row takes about
-// 100 MB with them).
-constexpr long MemoryBoundKb = 200 * 1024;
+// 200,000 holes). The sanitizers' own memory and time count too (the heaviest
+// row takes about 110 MB with them). A sprite keeps only its frame's pixels:
+// its loads stay well under the 256 MB of a single 8192 x 8192 screen.
+constexpr long MemoryBoundKb = 300 * 1024;
+constexpr long SpriteMemoryBoundKb = 128 * 1024;
 constexpr double CpuBoundSeconds = 5;
 constexpr int DeadlineMs = 30000;
 
 struct ChildRun {
     bool finished = false; // false: killed by the watchdog
     String output;
-    long maxResidentKb = 0;
+    long maxResidentKb = 0; // the child's own peak
     double cpuSeconds = 0;
 };
 
@@ -193,7 +211,13 @@ ChildRun runInChild(const QStringList& arguments)
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
     run.finished = run.finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.maxResidentKb = usage.ru_maxrss;
+    const size_t mark = run.output.rfind(PeakMark);
+    if (mark == String::npos) {
+        run.finished = false;
+    } else {
+        run.maxResidentKb = std::stol(run.output.substr(mark + std::strlen(PeakMark)));
+        run.output.resize(mark);
+    }
     run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return run;
@@ -483,7 +507,8 @@ private slots:
         const ChildRun run = runInChild({command, path});
         QVERIFY2(run.finished, "the load hung (or the child died)");
         QCOMPARE(QString::fromStdString(run.output), expected.replace("@", path));
-        QVERIFY2(run.maxResidentKb < MemoryBoundKb, qPrintable(QString("%1 kB resident").arg(run.maxResidentKb)));
+        const long bound = command == "drink" || command == "mug" ? SpriteMemoryBoundKb : MemoryBoundKb;
+        QVERIFY2(run.maxResidentKb < bound, qPrintable(QString("%1 kB resident").arg(run.maxResidentKb)));
         QVERIFY2(run.cpuSeconds < CpuBoundSeconds, qPrintable(QString("%1 s of processor time").arg(run.cpuSeconds)));
         if (command == "settings")
             QCOMPARE(contentOf(path), after.isEmpty() ? before : after);

@@ -732,6 +732,11 @@ private slots:
         QTest::newRow("covered 100 times") << covering(100) << "4096x4096";
         QTest::newRow("a million tiny drawings") << tiny(1000000) << "Metafile is not valid";
         QTest::newRow("ten thousand tiny drawings") << tiny(10000) << "100x100";
+        Wmf boxes = Wmf::bare().windowExt(4096, 4096);
+        for (int i = 0; i < 200; ++i)
+            boxes.record(0x0A32, {0, 0, 0, 2, 0, 0, 4096, 4096}); // EXTTEXTOUT, no text, an opaque box
+        QTest::newRow("empty texts each filling an opaque box over the picture")
+            << boxes.bytes() << "Metafile is not valid";
     }
 
     void aPictureThatKeepsDrawingIsNotValid()

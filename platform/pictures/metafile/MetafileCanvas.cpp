@@ -574,8 +574,10 @@ void MetafileCanvas::text(
     if (!prepare())
         return;
     const QTransform t = painter_.transform();
-    if (box && (options & Gdi::ETO_OPAQUE))
+    if (box && (options & Gdi::ETO_OPAQUE)) {
+        spend(areaOf(t.mapRect(box->normalized())));
         painter_.fillRect(box->normalized(), dc_.bkColor);
+    }
     if (box && (options & Gdi::ETO_CLIPPED)) {
         const QRegion region = clipRegion();
         spend(ClipRectCost * region.rectCount());

@@ -81,8 +81,9 @@ private slots:
             String out;
             String err;
         };
-        const String usage = "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--lang=cs|en] [--motion=classic|smooth]\n"
-                             "              [--fullscreen]\n";
+        const String usage
+            = "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--lang=cs|en] [--motion=classic|smooth]\n"
+              "              [--fullscreen]\n";
         const Case cases[] = {
             {lineOf(CommandLine::Action::ShowVersion, ""), 0, VersionText(), ""},
             {lineOf(CommandLine::Action::ShowHelp, ""), 0, HelpText(), ""},
@@ -106,8 +107,8 @@ private slots:
                     .hasMatch());
         const String help = HelpText();
         QVERIFY(help.rfind(usage, 0) == 0);
-        for (const char* needed : {"--help", "--version", "--zoom=", "--lang=", "--motion=", "--fullscreen", "F11", "F1",
-                 "Esc", "Ctrl+0", "Default.vd2"})
+        for (const char* needed : {"--help", "--version", "--zoom=", "--lang=", "--motion=", "--fullscreen", "F11",
+                 "F1", "Esc", "Ctrl+0", "Default.vd2"})
             QVERIFY2(help.find(needed) != String::npos, needed);
     }
 

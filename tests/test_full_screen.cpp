@@ -6,6 +6,7 @@
 // shows in a window, is drawn above the field; the motion, the zoom and full
 // screen go to and from the settings file's [Zobrazeni] section.
 #include "GameDriving.h"
+#include "OffscreenScreen.h"
 #include "Peers.h"
 
 #include <QApplication>
@@ -170,5 +171,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(FullScreenTest)
+// A screen on which zoom 2 fits a window and 1.5 fits full screen.
+int main(int argc, char* argv[])
+{
+    if (!UseOffscreenScreen(1920, 1080))
+        return 1;
+    QApplication app(argc, argv);
+    FullScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_full_screen.moc"

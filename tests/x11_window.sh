@@ -53,8 +53,6 @@ restore_window() {
     done
     wait_for 10 sh -c "xwininfo -id $window | grep -q 'Width: 6[89]'" \
         || { client_geometry "$window"; fail "the window did not restore (client ${W} x ${H})"; }
-    sleep 0.3
-    client_geometry "$window"
     # The client keeps the design's 680 x 420 unless the frame is thinner than
     # the one the outer minimum (shell/WindowSize.h) was made for.
     minW=$(sed -n 's/.*MinOuterWidth = \([0-9]*\);/\1/p' shell/WindowSize.h)
@@ -64,6 +62,10 @@ restore_window() {
     wantW=$((minW - $1 - $2)) wantH=$((minH - $3 - $4))
     [ "$wantW" -lt 680 ] && wantW=680
     [ "$wantH" -lt 420 ] && wantH=420
+    # On a busy machine the window manager may settle the restored size a
+    # moment after the restore itself: wait for it, then look.
+    wait_for 30 sh -c "xwininfo -id $window | grep -q 'Width: $wantW\$' && xwininfo -id $window | grep -q 'Height: $wantH\$'"
+    client_geometry "$window"
     [ "$W" -eq "$wantW" ] && [ "$H" -eq "$wantH" ] \
         || fail "restored client size ${W} x ${H}, not ${wantW} x ${wantH} (frame $*)"
 }

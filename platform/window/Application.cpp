@@ -67,6 +67,15 @@ TScreen* Screen = &theScreen;
 
 void TApplication::Initialize()
 {
+    // On X11 the window's pixels go to the server in the request itself, not
+    // through shared memory: with shared memory, every paint that touches what
+    // the previous one sent first waits for the server to answer a round trip
+    // (so that it does not read pixels being overwritten), and a gliding drink
+    // touches its last place in every frame. The frames of smooth motion are a
+    // few small rectangles, cheaper to send than to wait for. A player's own
+    // setting of the variable is kept.
+    if (!QCoreApplication::instance() && !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     if (!QCoreApplication::instance())
         new QApplication(argcStore, argvStore);
     QApplication::setApplicationName(QStringLiteral("vodnak2"));

@@ -127,81 +127,6 @@ TShiftState shiftState(Qt::KeyboardModifiers modifiers)
     return shift;
 }
 
-// The picture scaled for the zoom and the screen, made once per picture and scale.
-const QPixmap& zoomedPicture(PictureData& data, double zoom, qreal deviceRatio)
-{
-    const double scale = zoom * deviceRatio;
-    if (data.zoomedFrom != data.image.cacheKey() || data.zoomedScale != scale || data.zoomed.isNull()) {
-        const QSize size(
-            std::max(qRound(data.image.width() * scale), 1), std::max(qRound(data.image.height() * scale), 1));
-        data.zoomed = QPixmap::fromImage(data.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        data.zoomed.setDevicePixelRatio(deviceRatio);
-        data.zoomedFrom = data.image.cacheKey();
-        data.zoomedScale = scale;
-    }
-    return data.zoomed;
-}
-
-void drawPicture(QPainter& painter, const TControl& control, PictureData& data, bool centred, double zoom)
-{
-    const QImage& image = data.picture(); // a waiting JPEG is decoded now
-    if (image.isNull())
-        return;
-    QPoint at = QPoint(control.Left(), control.Top()) + data.imageAt;
-    if (centred)
-        at += QPoint((control.Width() - image.width()) / 2, (control.Height() - image.height()) / 2);
-    painter.save();
-    painter.setClipRect(Zoomed(control.Left(), control.Top(), control.Width(), control.Height(), zoom));
-    // On a scaled screen pictures are scaled smoothly, not pixel-doubled.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (zoom == 1)
-        painter.drawImage(at, image);
-    else
-        painter.drawPixmap(QPointF(at) * zoom, zoomedPicture(data, zoom, painter.device()->devicePixelRatioF()));
-    painter.restore();
-}
-
-// A sprite between two places, drawn at its place of the moment: whole
-// window pixels, so that it does not blur as it slides.
-void drawGliding(QPainter& painter, PictureData& data, const QRect& drawn, double zoom)
-{
-    const QImage& image = data.picture();
-    if (image.isNull())
-        return;
-    // A GIF frame smaller than its sprite lies where the file puts it.
-    const QPoint at = drawn.topLeft() + QPoint(qRound(data.imageAt.x() * zoom), qRound(data.imageAt.y() * zoom));
-    painter.save();
-    painter.setClipRect(drawn);
-    if (zoom == 1)
-        painter.drawImage(at, image);
-    else
-        painter.drawPixmap(at, zoomedPicture(data, zoom, painter.device()->devicePixelRatioF()));
-    painter.restore();
-}
-
-} // namespace
-
-namespace {
-
-// The caption where the title bar would show it, in full screen.
-void drawCaptionBand(QPainter& painter, const TForm& form, const QRect& dirty, const QColor& backdrop)
-{
-    int left = 0, top = 0, width = 0, height = 0;
-    PlatformSide::captionBand(&form, left, top, width, height);
-    const QRect band(left, top, width, height);
-    if (band.isEmpty() || !band.intersects(dirty))
-        return;
-    painter.save();
-    painter.fillRect(band, backdrop);
-    TFont font = form.Font();
-    font.Height = std::max(qRound(height / form.Zoom()) - 6, 8);
-    font.Bold = true;
-    painter.setFont(ToQFont(font, form.Zoom()));
-    painter.setPen(ToQColor(clWhite));
-    painter.drawText(band, Qt::AlignCenter | Qt::TextSingleLine, ToQString(form.Caption()));
-    painter.restore();
-}
-
 } // namespace
 
 // ---- the window's widget ----------------------------------------------------
@@ -212,55 +137,6 @@ FormWidget::FormWidget(TForm* form) : form_(form)
     setFocusPolicy(Qt::StrongFocus);
     qApp->installEventFilter(this);
     UseFormAccessibility();
-}
-
-void FormWidget::paintEvent(QPaintEvent* event)
-{
-    if (PlatformSide::peer(form_)->styleWaiting && windowHandle() && windowHandle()->isExposed()) {
-        PlatformSide::peer(form_)->styleWaiting = false;
-        windowHandle()->setFlags(windowFlags());
-    }
-    QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(QPalette::Window));
-    const double zoom = form_->Zoom();
-    const FormMotion& motion = *PlatformSide::peer(form_)->motion;
-    for (TControl* control : form_->Controls()) {
-        if (control->IsWindowed() || !control->Visible())
-            continue;
-        if (motion.gliding(control)) {
-            const QRect drawn = motion.drawnRect(control);
-            if (drawn.intersects(event->rect()))
-                drawGliding(painter, *PlatformSide::data(static_cast<TGIFImage*>(control)), drawn, zoom);
-            continue;
-        }
-        if (!Zoomed(
-                control->Left(), control->Top(), std::max(control->Width(), 1), std::max(control->Height(), 1), zoom)
-                 .intersects(event->rect())
-            && !dynamic_cast<TLabel*>(control))
-            continue;
-        if (auto* image = dynamic_cast<TImage*>(control)) {
-            drawPicture(painter, *image, *PlatformSide::data(image), image->Center, zoom);
-        } else if (auto* sprite = dynamic_cast<TGIFImage*>(control)) {
-            drawPicture(painter, *sprite, *PlatformSide::data(sprite), false, zoom);
-        } else if (auto* label = dynamic_cast<TLabel*>(control)) {
-            // Lettered at the zoomed size, so the text stays sharp.
-            painter.save();
-            painter.scale(zoom, zoom);
-            painter.setFont(ToQFont(label->Font()));
-            painter.setPen(ToQColor(label->Font().Color));
-            const QString text = ToQString(label->ShownCaption());
-            const int textWidth = painter.fontMetrics().horizontalAdvance(text);
-            const int x = label->Alignment == TAlignment::RightJustify ? label->Left() + label->Width() - textWidth
-                : label->Alignment == TAlignment::Center ? label->Left() + (label->Width() - textWidth) / 2
-                                                         : label->Left();
-            painter.drawText(
-                QRect(x, label->Top(), textWidth + 2, std::max(label->Height(), painter.fontMetrics().height())),
-                Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-            painter.restore();
-        }
-    }
-    drawCaptionBand(painter, *form_, event->rect(), palette().color(QPalette::Window));
-    PlatformSide::formPainted(form_);
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event)

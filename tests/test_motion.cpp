@@ -10,6 +10,7 @@
 #include "Peers.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -158,6 +159,50 @@ private slots:
         QCOMPARE(Body, HitPoints);
         QCOMPARE(f.Pito1->Left(), FieldV() + 50);
         QCOMPARE(game.sounds.requests.size(), size_t(1));
+    }
+
+    // What a frame repaints is all that changed: after any frame the window
+    // shows what painting it whole would show, with no trace of a drink
+    // where it was.
+    void everyFrameLeavesTheWindowAsAWholePaint_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("zoom 1") << 1.0;
+        QTest::newRow("zoom 1.5") << 1.5;
+        QTest::newRow("zoom 2") << 2.0;
+    }
+
+    void everyFrameLeavesTheWindowAsAWholePaint()
+    {
+        QFETCH(double, zoom);
+        GameFixture game;
+        TForm1& f = game.form();
+        startNorek(game, true, zoom);
+        Place(f.Pito2, 200, 260);
+        QWidget* window = WidgetOf(Form1);
+        const auto shownAsPaintedWhole = [&] {
+            QApplication::processEvents();
+            const QImage shown = window->screen()
+                                     ->grabWindow(window->winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32)
+                                     .copy(window->rect());
+            const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            return shown == whole;
+        };
+        for (int tick = 0; tick < 4; ++tick) {
+            game.advance(EarlyFrame);
+            QVERIFY2(shownAsPaintedWhole(), "early in a tick");
+            game.advance(LateFrame - EarlyFrame);
+            QVERIFY2(shownAsPaintedWhole(), "late in a tick");
+            game.advance(50 - LateFrame);
+            QVERIFY2(shownAsPaintedWhole(), "at a tick");
+        }
+        const QRect drawn = DrawnRect(f.Pito1);
+        game.clickAt(drawn.center().x(), drawn.center().y()); // a hit: back to the villain
+        QVERIFY2(shownAsPaintedWhole(), "after a hit");
+        game.advance(EarlyFrame);
+        QVERIFY2(shownAsPaintedWhole(), "the frame after a hit");
     }
 
     void withNothingMovingNothingIsPainted()

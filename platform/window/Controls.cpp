@@ -303,6 +303,42 @@ const QImage& PictureData::picture()
     return image;
 }
 
+QRect PictureData::ink()
+{
+    const QImage& frame = picture();
+    if (frame.isNull())
+        return QRect();
+    if (inkFrom == frame.cacheKey())
+        return inkFound;
+    // Pictures of other kinds count as inked all over.
+    QRect found = frame.rect();
+    if (frame.format() == QImage::Format_ARGB32 || frame.format() == QImage::Format_ARGB32_Premultiplied) {
+        found = QRect();
+        int left = frame.width(), right = -1, top = -1, bottom = -1;
+        for (int y = 0; y < frame.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+            int first = 0;
+            while (first < frame.width() && qAlpha(row[first]) == 0)
+                ++first;
+            if (first == frame.width())
+                continue;
+            int last = frame.width() - 1;
+            while (qAlpha(row[last]) == 0)
+                --last;
+            left = std::min(left, first);
+            right = std::max(right, last);
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+        if (top >= 0)
+            found = QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    inkFound = found.translated(imageAt);
+    inkFrom = frame.cacheKey();
+    return inkFound;
+}
+
 void PlatformSide::pictureChanged(TImage* image)
 {
     const PictureData& data = *image->data_;

@@ -108,8 +108,8 @@ bool FormMotion::moving(TControl* control)
         const auto glide = glides_.find(control);
         const QPointF from = glide != glides_.end() ? placeAt(control, glide->second, tickUs_)
                                                     : QPointF(control->Left(), control->Top());
-        steps_[control] = Step{
-            from, drawnRect(control), control->Top(), control->Width(), control->Height(), control->Visible()};
+        steps_[control] = Step{from, inkAt(control, drawnPlace(control)), control->Top(), control->Width(),
+            control->Height(), control->Visible()};
     }
     return true;
 }
@@ -151,6 +151,25 @@ QRect FormMotion::rectAt(const TControl* control, QPointF place) const
     const int y = qRound(place.y() * zoom);
     return QRect(
         x, y, qRound((place.x() + control->Width()) * zoom) - x, qRound((place.y() + control->Height()) * zoom) - y);
+}
+
+QRect FormMotion::inkAt(const TControl* control, QPointF place) const
+{
+    const QRect whole = rectAt(control, place);
+    const auto* sprite = dynamic_cast<const TGIFImage*>(control);
+    if (!sprite)
+        return whole;
+    const QRect ink = PlatformSide::data(sprite)->ink();
+    if (ink.isEmpty())
+        return QRect();
+    // Two pixels more on every side: a zoom that is not whole rounds the
+    // picture's place and size either way.
+    const double zoom = form_->Zoom();
+    const int left = static_cast<int>(std::floor(ink.left() * zoom)) - 2;
+    const int top = static_cast<int>(std::floor(ink.top() * zoom)) - 2;
+    const int right = static_cast<int>(std::ceil((ink.right() + 1) * zoom)) + 2;
+    const int bottom = static_cast<int>(std::ceil((ink.bottom() + 1) * zoom)) + 2;
+    return QRect(whole.topLeft() + QPoint(left, top), QSize(right - left, bottom - top)).intersected(whole);
 }
 
 QPointF FormMotion::drawnPlace(const TControl* control) const
@@ -226,7 +245,7 @@ void FormMotion::frame()
     for (auto it = glides_.begin(); it != glides_.end();) {
         const TControl* control = it->first;
         Glide& glide = it->second;
-        const QRect now = rectAt(control, placeAt(control, glide, frameUs_));
+        const QRect now = inkAt(control, placeAt(control, glide, frameUs_));
         if (now != glide.shown) {
             changed += glide.shown.united(now);
             glide.shown = now;

@@ -72,7 +72,7 @@ private:
         QPointF from; // game pixels
         long long startUs;
         long long durationUs;
-        QRect shown; // window pixels, as last asked to be painted
+        QRect shown; // window pixels it was drawn into, as last asked to be painted
     };
     struct Step {     // a control moved in the running tick
         QPointF from; // where it was drawn when the tick began
@@ -82,6 +82,9 @@ private:
     };
     QPointF placeAt(const TControl* control, const Glide& glide, long long us) const;
     QRect rectAt(const TControl* control, QPointF place) const;
+    // The part of that rectangle the sprite's picture draws into: what a
+    // frame repaints where it was and where it is.
+    QRect inkAt(const TControl* control, QPointF place) const;
     void frame();
     void sleep();
     TForm* form_;

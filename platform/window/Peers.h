@@ -39,6 +39,11 @@ struct PictureData {
     QPixmap zoomed;
     qint64 zoomedFrom = 0; // cache key of the image it was made from
     double zoomedScale = 0;
+    // Where the picture has pixels that are not wholly transparent, in the
+    // picture's own pixels: found once per decoded image.
+    QRect ink();
+    QRect inkFound;
+    qint64 inkFrom = 0;
 };
 
 // A rectangle of the game's own pixels in the window's (zoomed) pixels.

@@ -9,8 +9,9 @@
 // 2.5 times the classic one's at either zoom, and at most 4 % of one core at
 // zoom 2; 20 frame ticks a second everywhere). The mug is put back in the
 // middle now and then so that the game runs the whole time; boxes are answered
-// at once and sounds are only recorded. The rows take turns, after an
-// unmeasured warm-up of each zoom, so that none profits from going later; the
+// at once and sounds are only recorded. The rows take turns of about a second
+// each, after an unmeasured warm-up of each zoom, so that none profits from
+// going later and what else the machine does falls on every row alike; the
 // first half second of each turn, when the whole window is repainted, is left
 // out.
 //
@@ -18,7 +19,7 @@
 // (2048 x 1536 plus the frame); bench/play_cost.sh starts a private Xvfb +
 // openbox of 2560 x 1600 and runs it there:
 //
-//   bench/play_cost.sh [seconds per row]     (default 6)
+//   bench/play_cost.sh [seconds per row]     (default 8)
 //   build/play_cost [seconds per row]        (on the current display)
 //
 // Each row also counts the window's paint events and the device pixels they
@@ -41,6 +42,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -159,7 +161,7 @@ void printRow(double zoom, bool smooth, const Row& row)
 
 int main(int argc, char** argv)
 {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 6.0;
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 8.0;
     if (!(seconds > 0)) {
         std::fprintf(stderr, "usage: play_cost [seconds per row]\n");
         return 2;
@@ -202,7 +204,7 @@ int main(int argc, char** argv)
     Row two;
     Row oneSmooth;
     Row twoSmooth;
-    const int rounds = 2;
+    const int rounds = std::max(2, static_cast<int>(std::lround(seconds)));
     for (int round = 0; round < rounds; ++round) {
         one.add(play(counter, 1, false, seconds / rounds));
         oneSmooth.add(play(counter, 1, true, seconds / rounds));

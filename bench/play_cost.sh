@@ -6,7 +6,7 @@
 # 2560 x 1600 holds the game's window at zoom 2, so that both zooms are shown
 # and painted. Run from anywhere after tools/build.sh:
 #
-#   bench/play_cost.sh [seconds per row]     (default 6)
+#   bench/play_cost.sh [seconds per row]     (default 8)
 set -u
 cd "$(dirname "$0")/.."
 build=${BUILD:-$(pwd)/build}

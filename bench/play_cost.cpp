@@ -23,10 +23,11 @@
 //   build/play_cost [seconds per row]        (on the current display)
 //
 // Each row also counts the window's paint events and the device pixels they
-// covered, and the ticks in which a drink moved, so that a row in which
+// covered (a frame copied straight into the window counts as one), and the ticks in which a drink moved, so that a row in which
 // nothing was painted shows as such instead of as a cheap zoom.
 #include "Application.h"
 #include "CpuTime.h"
+#include "FrameTicks.h"
 #include "GameState.h"
 #include "Sound.h"
 #include "Unit1.h"
@@ -100,6 +101,9 @@ std::array<int, 10> drinkPlaces()
     }
     return places;
 }
+
+// Frames that smooth motion copies straight into the window count as paints.
+PaintCounter* copiedFrames = nullptr;
 
 Row play(PaintCounter& counter, double zoom, bool smooth, double seconds)
 {
@@ -196,6 +200,11 @@ int main(int argc, char** argv)
     PaintCounter counter;
     counter.window = window;
     qApp->installEventFilter(&counter);
+    copiedFrames = &counter;
+    ObserveCopiedFrames([](long pixels) {
+        ++copiedFrames->events;
+        copiedFrames->pixels += double(pixels);
+    });
 
     play(counter, 2, true, 1.0); // warm-up: window placed, scaled pictures made, fonts loaded
     play(counter, 1, true, 1.0);

@@ -6,6 +6,7 @@
 // the drink where it is drawn, and with nothing moving nothing is painted. The
 // classic motion draws every sprite at its place. The game's own positions and
 // ticks are the same in both.
+#include "FrameTicks.h"
 #include "GameDriving.h"
 #include "Peers.h"
 
@@ -38,15 +39,29 @@ QRect zoomedRect(const TControl* c, double zoom)
     return Zoomed(c->Left(), c->Top(), c->Width(), c->Height(), zoom);
 }
 
-// Counts the window's paint events.
+// Counts the window's paint events and the frames copied straight into it.
 struct PaintCounter : QObject {
     int paints = 0;
+    int copied = 0;
+    PaintCounter()
+    {
+        qApp->installEventFilter(this);
+        counting = this;
+        ObserveCopiedFrames([](long) {
+            ++counting->copied;
+            ++counting->paints;
+        });
+    }
+    ~PaintCounter() override { ObserveCopiedFrames(nullptr); }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched == WidgetOf(Form1))
             ++paints;
         return false;
     }
+    static inline PaintCounter* counting = nullptr;
 };
 
 } // namespace
@@ -167,18 +182,28 @@ private slots:
     void everyFrameLeavesTheWindowAsAWholePaint_data()
     {
         QTest::addColumn<double>("zoom");
-        QTest::newRow("zoom 1") << 1.0;
-        QTest::newRow("zoom 1.5") << 1.5;
-        QTest::newRow("zoom 2") << 2.0;
+        QTest::addColumn<bool>("labelOnPath");
+        QTest::newRow("zoom 1") << 1.0 << false;
+        QTest::newRow("zoom 1.5") << 1.5 << false;
+        QTest::newRow("zoom 2") << 2.0 << false;
+        // Text is the painter's to draw: those frames are painted.
+        QTest::newRow("zoom 2, a label on the path") << 2.0 << true;
     }
 
     void everyFrameLeavesTheWindowAsAWholePaint()
     {
         QFETCH(double, zoom);
+        QFETCH(bool, labelOnPath);
         GameFixture game;
         TForm1& f = game.form();
         startNorek(game, true, zoom);
         Place(f.Pito2, 200, 260);
+        if (labelOnPath) {
+            f.LabelSkore->SetCaption("123");
+            f.LabelSkore->SetBounds(f.Pito1->Left() + 20, f.Pito1->Top() + 5, 40, 15);
+            f.LabelSkore->SetVisible(true);
+        }
+        PaintCounter counter;
         QWidget* window = WidgetOf(Form1);
         const auto shownAsPaintedWhole = [&] {
             QApplication::processEvents();
@@ -203,6 +228,10 @@ private slots:
         QVERIFY2(shownAsPaintedWhole(), "after a hit");
         game.advance(EarlyFrame);
         QVERIFY2(shownAsPaintedWhole(), "the frame after a hit");
+        if (labelOnPath)
+            QCOMPARE(counter.copied, 0);
+        else
+            QVERIFY(counter.copied >= 8); // the frames between ticks at least
     }
 
     void withNothingMovingNothingIsPainted()
@@ -212,7 +241,6 @@ private slots:
         startNorek(game, true, 1);
         game.advance(120);
         PaintCounter counter;
-        qApp->installEventFilter(&counter);
         game.advance(100);
         QVERIFY(counter.paints > 0); // in play: frames
 

@@ -10,3 +10,7 @@ using FrameTickObserver = void (*)();
 void ObserveFrameTicks(FrameTickObserver observer); // nullptr: none
 // Likewise for every frame that smooth motion draws between the ticks.
 void ObserveDrawnFrames(FrameTickObserver observer); // nullptr: none
+// And for every frame that smooth motion copies straight into the window,
+// with the window pixels it drew.
+using CopiedFrameObserver = void (*)(long pixels);
+void ObserveCopiedFrames(CopiedFrameObserver observer); // nullptr: none

@@ -9,6 +9,7 @@
 
 #include "Peers.h"
 
+#include <QBackingStore>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,18 +18,21 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
 
 // The picture scaled for the zoom and the screen, made once per picture and scale.
-const QPixmap& zoomedPicture(PictureData& data, double zoom, qreal deviceRatio)
+const QImage& zoomedPicture(PictureData& data, double zoom, qreal deviceRatio)
 {
     const double scale = zoom * deviceRatio;
     if (data.zoomedFrom != data.image.cacheKey() || data.zoomedScale != scale || data.zoomed.isNull()) {
         const QSize size(
             std::max(qRound(data.image.width() * scale), 1), std::max(qRound(data.image.height() * scale), 1));
-        data.zoomed = QPixmap::fromImage(data.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        data.zoomed = data.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(
+                              data.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         data.zoomed.setDevicePixelRatio(deviceRatio);
         data.zoomedFrom = data.image.cacheKey();
         data.zoomedScale = scale;
@@ -38,7 +42,7 @@ const QPixmap& zoomedPicture(PictureData& data, double zoom, qreal deviceRatio)
 
 // The part of a picture that falls into the rectangle being painted, copied
 // as it is: the painter then neither walks the rest of the picture nor scales.
-void drawPart(QPainter& painter, QPoint at, const QPixmap& picture, const QRect& dirty)
+void drawPart(QPainter& painter, QPoint at, const QImage& picture, const QRect& dirty)
 {
     const qreal ratio = picture.devicePixelRatio();
     const QRect placed(at, (QSizeF(picture.size()) / ratio).toSize());
@@ -46,18 +50,11 @@ void drawPart(QPainter& painter, QPoint at, const QPixmap& picture, const QRect&
     if (part.isEmpty())
         return;
     if (ratio == 1) {
-        painter.drawPixmap(part.topLeft(), picture, part.translated(-at));
+        painter.drawImage(part.topLeft(), picture, part.translated(-at));
         return;
     }
     const QRectF source(QPointF(part.topLeft() - at) * ratio, QSizeF(part.size()) * ratio);
-    painter.drawPixmap(QRectF(part), picture, source);
-}
-
-void drawPart(QPainter& painter, QPoint at, const QImage& picture, const QRect& dirty)
-{
-    const QRect part = QRect(at, picture.size()).intersected(dirty);
-    if (!part.isEmpty())
-        painter.drawImage(part.topLeft(), picture, part.translated(-at));
+    painter.drawImage(QRectF(part), picture, source);
 }
 
 // Where a picture control's picture lies, in the game's pixels.
@@ -83,36 +80,6 @@ QRect opaqueCover(const TImage& control, const PictureData& data, double zoom)
     const QSize size = data.size();
     const QRect picture = Zoomed(at.x(), at.y(), size.width(), size.height(), zoom).adjusted(1, 1, -1, -1);
     return picture.intersected(Zoomed(control.Left(), control.Top(), control.Width(), control.Height(), zoom));
-}
-
-// A picture or a sprite at its place, cut to its control.
-void drawPicture(
-    QPainter& painter, const TControl& control, PictureData& data, bool centred, const QRect& inside, double zoom)
-{
-    const QImage& image = data.picture(); // a waiting JPEG is decoded now
-    if (image.isNull())
-        return;
-    const QPoint at = pictureAt(control, data, centred);
-    if (zoom == 1)
-        drawPart(painter, at, image, inside);
-    else
-        drawPart(painter, (QPointF(at) * zoom).toPoint(),
-            zoomedPicture(data, zoom, painter.device()->devicePixelRatioF()), inside);
-}
-
-// A sprite between two places, drawn at its place of the moment: whole
-// window pixels, so that it does not blur as it slides.
-void drawGliding(QPainter& painter, PictureData& data, const QRect& drawn, const QRect& inside, double zoom)
-{
-    const QImage& image = data.picture();
-    if (image.isNull())
-        return;
-    // A GIF frame smaller than its sprite lies where the file puts it.
-    const QPoint at = drawn.topLeft() + QPoint(qRound(data.imageAt.x() * zoom), qRound(data.imageAt.y() * zoom));
-    if (zoom == 1)
-        drawPart(painter, at, image, inside);
-    else
-        drawPart(painter, at, zoomedPicture(data, zoom, painter.device()->devicePixelRatioF()), inside);
 }
 
 // The caption where the title bar would show it, in full screen.
@@ -193,6 +160,47 @@ std::vector<Layer> layersOf(const TForm& form, const FormMotion& motion)
     return layers;
 }
 
+// Where a layer's picture lies in the window's pixels, and the image drawn
+// there: the decoded picture at zoom 1, else the one scaled for the zoom. A
+// gliding sprite lies at its place of the moment, in whole window pixels, so
+// that it does not blur as it slides; a GIF frame smaller than its sprite
+// lies where the file puts it.
+struct Placed {
+    const QImage* image = nullptr;
+    QPoint at;
+};
+
+Placed placed(const Layer& layer, double zoom, qreal deviceRatio)
+{
+    PictureData& data = *layer.data;
+    const QImage& image = data.picture(); // a waiting JPEG is decoded now
+    if (image.isNull())
+        return {};
+    QPoint at;
+    if (layer.kind == Layer::Kind::Gliding) {
+        at = layer.bounds.topLeft() + QPoint(qRound(data.imageAt.x() * zoom), qRound(data.imageAt.y() * zoom));
+    } else {
+        const bool centred = layer.kind == Layer::Kind::Picture && static_cast<TImage*>(layer.control)->Center;
+        const QPoint inGame = pictureAt(*layer.control, data, centred);
+        at = zoom == 1 ? inGame : (QPointF(inGame) * zoom).toPoint();
+    }
+    return {zoom == 1 ? &image : &zoomedPicture(data, zoom, deviceRatio), at};
+}
+
+// The layers a rectangle of the window shows: from the topmost opaque
+// picture that covers it all (the backdrop, as a rule), or from the bottom
+// over the window's own colour.
+std::vector<Layer>::iterator firstShown(std::vector<Layer>& layers, const QRect& dirty, bool& covered)
+{
+    covered = false;
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+        if (it->cover.contains(dirty)) {
+            covered = true;
+            return std::prev(it.base());
+        }
+    return layers.begin();
+}
+
 void drawLayer(QPainter& painter, Layer& layer, const QRect& dirty, double zoom)
 {
     const QRect inside = layer.bounds.intersected(dirty);
@@ -200,10 +208,11 @@ void drawLayer(QPainter& painter, Layer& layer, const QRect& dirty, double zoom)
         return;
     switch (layer.kind) {
     case Layer::Kind::Picture:
-        drawPicture(painter, *layer.control, *layer.data, static_cast<TImage*>(layer.control)->Center, inside, zoom);
+    case Layer::Kind::Sprite:
+    case Layer::Kind::Gliding:
+        if (const Placed picture = placed(layer, zoom, painter.device()->devicePixelRatioF()); picture.image)
+            drawPart(painter, picture.at, *picture.image, inside);
         break;
-    case Layer::Kind::Sprite: drawPicture(painter, *layer.control, *layer.data, false, inside, zoom); break;
-    case Layer::Kind::Gliding: drawGliding(painter, *layer.data, layer.bounds, inside, zoom); break;
     case Layer::Kind::Label:
         painter.save();
         painter.scale(zoom, zoom);
@@ -236,13 +245,8 @@ void FormWidget::paintEvent(QPaintEvent* event)
     // backdrop, as a rule) is not drawn at all.
     for (const QRect& dirty : event->region()) {
         painter.setClipRect(dirty);
-        auto first = layers.begin();
         bool covered = false;
-        for (auto it = layers.rbegin(); it != layers.rend() && !covered; ++it)
-            if (it->cover.contains(dirty)) {
-                first = std::prev(it.base());
-                covered = true;
-            }
+        const auto first = firstShown(layers, dirty, covered);
         if (!covered)
             painter.fillRect(dirty, backdrop);
         for (auto it = first; it != layers.end(); ++it)
@@ -250,4 +254,135 @@ void FormWidget::paintEvent(QPaintEvent* event)
         drawCaptionBand(painter, *form_, dirty, backdrop);
     }
     PlatformSide::formPainted(form_);
+}
+
+namespace {
+
+// A picture the frame copies by hand: 32-bit pixels, one to a window pixel.
+bool copyable(const QImage& image)
+{
+    const QImage::Format format = image.format();
+    return image.devicePixelRatio() == 1
+        && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied
+            || format == QImage::Format_ARGB32);
+}
+
+// Each of a premultiplied pixel's channels times alpha / 255, rounded as the
+// painter rounds them, so that a copied frame and a painted one agree to the
+// bit.
+uint byteMul(uint pixel, uint alpha)
+{
+    uint redBlue = (pixel & 0xff00ff) * alpha;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint alphaGreen = ((pixel >> 8) & 0xff00ff) * alpha;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+// A premultiplied pixel laid over another.
+uint over(uint source, uint target)
+{
+    const uint alpha = qAlpha(source);
+    if (alpha == 255)
+        return source;
+    if (alpha == 0)
+        return target;
+    return source + byteMul(target, 255 - alpha);
+}
+
+// The part of a picture at `at` that falls into `inside`, laid over the
+// window's pixels.
+void copyPart(uchar* bits, qsizetype bytesPerLine, const QImage& picture, QPoint at, const QRect& inside)
+{
+    const QRect part = QRect(at, picture.size()).intersected(inside);
+    if (part.isEmpty())
+        return;
+    const int width = part.width();
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + part.left();
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y - at.y())) + (part.left() - at.x());
+        switch (picture.format()) {
+        case QImage::Format_RGB32: std::memcpy(out, in, width * sizeof(QRgb)); break;
+        case QImage::Format_ARGB32_Premultiplied:
+            for (int x = 0; x < width; ++x)
+                out[x] = over(in[x], out[x]);
+            break;
+        default:
+            for (int x = 0; x < width; ++x)
+                out[x] = over(qPremultiply(in[x]), out[x]);
+            break;
+        }
+    }
+}
+
+// Whether every rectangle of a frame shows only pictures the frame can copy
+// by hand: no label, no caption, no picture of another kind.
+bool copyableFrame(std::vector<Layer>& layers, const QRegion& changed, const QRect& captionBand, double zoom)
+{
+    for (const QRect& dirty : changed) {
+        if (captionBand.intersects(dirty))
+            return false;
+        bool covered = false;
+        for (auto it = firstShown(layers, dirty, covered); it != layers.end(); ++it) {
+            if (!it->bounds.intersects(dirty))
+                continue;
+            if (it->kind == Layer::Kind::Label)
+                return false;
+            const Placed picture = placed(*it, zoom, 1);
+            if (picture.image && !copyable(*picture.image))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Frames of smooth motion are many and small: sixty a second, a few drinks'
+// worth of pixels each. Laying those pictures over each other by hand, as the
+// painter would, and showing the backing store at once spares the painter's
+// and the repaint's set-up, which cost more than the pixels themselves.
+bool FormWidget::copyFrame(const QRegion& changed)
+{
+    QWindow* window = windowHandle();
+    QBackingStore* store = backingStore();
+    if (!window || !window->isExposed() || !store || devicePixelRatioF() != 1 || !isWindow())
+        return false;
+    const QColor backdrop = palette().color(QPalette::Window);
+    if (backdrop.alpha() != 255)
+        return false;
+    const double zoom = form_->Zoom();
+    const QRegion shown = changed.intersected(rect());
+    std::vector<Layer> layers = layersOf(*form_, *PlatformSide::peer(form_)->motion);
+    int left = 0, top = 0, width = 0, height = 0;
+    PlatformSide::captionBand(form_, left, top, width, height);
+    if (!copyableFrame(layers, shown, QRect(left, top, width, height), zoom))
+        return false;
+    store->beginPaint(shown);
+    auto* target = dynamic_cast<QImage*>(store->paintDevice());
+    if (!target || target->devicePixelRatio() != 1 || !QRect(QPoint(), target->size()).contains(rect())
+        || (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied)) {
+        store->endPaint();
+        return false;
+    }
+    uchar* bits = target->bits();
+    const qsizetype bytesPerLine = target->bytesPerLine();
+    const QRgb fill = backdrop.rgba();
+    for (const QRect& inWindow : shown) {
+        bool covered = false;
+        const auto first = firstShown(layers, inWindow, covered);
+        if (!covered)
+            for (int y = inWindow.top(); y <= inWindow.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + inWindow.left(), inWindow.width(), fill);
+        for (auto it = first; it != layers.end(); ++it) {
+            const QRect inside = it->bounds.intersected(inWindow);
+            if (inside.isEmpty())
+                continue;
+            if (const Placed picture = placed(*it, zoom, 1); picture.image)
+                copyPart(bits, bytesPerLine, *picture.image, picture.at, inside);
+        }
+    }
+    store->endPaint();
+    store->flush(shown, window);
+    return true;
 }

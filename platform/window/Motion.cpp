@@ -32,11 +32,17 @@ constexpr long long TickSlackUs = 2000;
 
 namespace {
 FrameTickObserver drawnFrameObserver = nullptr;
+CopiedFrameObserver copiedFrameObserver = nullptr;
 } // namespace
 
 void ObserveDrawnFrames(FrameTickObserver observer)
 {
     drawnFrameObserver = observer;
+}
+
+void ObserveCopiedFrames(CopiedFrameObserver observer)
+{
+    copiedFrameObserver = observer;
 }
 
 void LogFrame()
@@ -259,9 +265,17 @@ void FormMotion::frame()
     // Painted now, on the frame's beat, rather than queued for later; then
     // the next frame is asked for.
     painted_ = !changed.isEmpty();
-    QWidget* widget = WidgetOf(form_);
-    if (painted_ && widget->isVisible())
-        widget->repaint(changed);
+    FormWidget* widget = PlatformSide::peer(form_)->widget;
+    if (painted_ && widget->isVisible()) {
+        if (!widget->copyFrame(changed))
+            widget->repaint(changed);
+        else if (copiedFrameObserver) {
+            long pixels = 0;
+            for (const QRect& rect : changed)
+                pixels += long(rect.width()) * rect.height();
+            copiedFrameObserver(pixels);
+        }
+    }
     if (!glides_.empty())
         sleep();
     else if (sleeping_)

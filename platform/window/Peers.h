@@ -35,8 +35,9 @@ struct PictureData {
     }
     bool empty() const { return image.isNull() && waitingJpeg.isEmpty(); }
     // The picture as drawn at a zoom other than 1: scaled once, smoothly, from
-    // the decoded picture, and kept until the picture or the scale changes.
-    QPixmap zoomed;
+    // the decoded picture, and kept until the picture or the scale changes;
+    // premultiplied where it has transparency, as the painter blends it.
+    QImage zoomed;
     qint64 zoomedFrom = 0; // cache key of the image it was made from
     double zoomedScale = 0;
     // Where the picture has pixels that are not wholly transparent, in the
@@ -59,6 +60,11 @@ class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm* form);
     TForm* form() const { return form_; }
+    // Draws a frame of gliding sprites straight into the window's backing
+    // store and shows it: false, with nothing drawn, where the frame needs
+    // the painter (a label or the caption in it, a scaled screen, pictures
+    // of other kinds), and the caller repaints instead.
+    bool copyFrame(const QRegion& changed);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

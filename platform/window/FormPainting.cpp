@@ -31,8 +31,8 @@ const QImage& zoomedPicture(PictureData& data, double zoom, qreal deviceRatio)
         const QSize size(
             std::max(qRound(data.image.width() * scale), 1), std::max(qRound(data.image.height() * scale), 1));
         data.zoomed = data.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(
-                              data.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+                          .convertToFormat(data.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                        : QImage::Format_RGB32);
         data.zoomed.setDevicePixelRatio(deviceRatio);
         data.zoomedFrom = data.image.cacheKey();
         data.zoomedScale = scale;

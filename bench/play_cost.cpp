@@ -23,8 +23,9 @@
 //   build/play_cost [seconds per row]        (on the current display)
 //
 // Each row also counts the window's paint events and the device pixels they
-// covered (a frame copied straight into the window counts as one), and the ticks in which a drink moved, so that a row
-// in which nothing was painted shows as such instead of as a cheap zoom.
+// covered (a frame copied straight into the window counts as one), and the
+// ticks in which a drink moved, so that a row in which nothing was painted
+// shows as such instead of as a cheap zoom.
 #include "Application.h"
 #include "CpuTime.h"
 #include "FrameTicks.h"

@@ -182,26 +182,31 @@ private slots:
     void everyFrameLeavesTheWindowAsAWholePaint_data()
     {
         QTest::addColumn<double>("zoom");
-        QTest::addColumn<bool>("labelOnPath");
-        QTest::newRow("zoom 1") << 1.0 << false;
-        QTest::newRow("zoom 1.5") << 1.5 << false;
-        QTest::newRow("zoom 2") << 2.0 << false;
-        // Text is the painter's to draw: those frames are painted.
-        QTest::newRow("zoom 2, a label on the path") << 2.0 << true;
+        QTest::addColumn<QString>("onPath");
+        QTest::newRow("zoom 1") << 1.0 << QString();
+        QTest::newRow("zoom 1.5") << 1.5 << QString();
+        QTest::newRow("zoom 2") << 2.0 << QString();
+        // Text is the painter's to draw, a button Qt's: those frames are painted.
+        QTest::newRow("zoom 2, a label on the path") << 2.0 << QStringLiteral("label");
+        QTest::newRow("zoom 1.5, a button on the path") << 1.5 << QStringLiteral("button");
     }
 
     void everyFrameLeavesTheWindowAsAWholePaint()
     {
         QFETCH(double, zoom);
-        QFETCH(bool, labelOnPath);
+        QFETCH(QString, onPath);
         GameFixture game;
         TForm1& f = game.form();
         startNorek(game, true, zoom);
         Place(f.Pito2, 200, 260);
-        if (labelOnPath) {
+        if (onPath == QLatin1String("label")) {
             f.LabelSkore->SetCaption("123");
             f.LabelSkore->SetBounds(f.Pito1->Left() + 20, f.Pito1->Top() + 5, 40, 15);
             f.LabelSkore->SetVisible(true);
+        } else if (onPath == QLatin1String("button")) {
+            // Along the lower half of the path, clear of the drink's middle, where the hit is clicked.
+            f.btnHelp->SetBounds(f.Pito1->Left(), f.Pito1->Top() + 15, 150, 10);
+            f.btnHelp->SetVisible(true);
         }
         PaintCounter counter;
         QWidget* window = WidgetOf(Form1);
@@ -228,7 +233,7 @@ private slots:
         QVERIFY2(shownAsPaintedWhole(), "after a hit");
         game.advance(EarlyFrame);
         QVERIFY2(shownAsPaintedWhole(), "the frame after a hit");
-        if (labelOnPath)
+        if (!onPath.isEmpty())
             QCOMPARE(counter.copied, 0);
         else
             QVERIFY(counter.copied >= 8); // the frames between ticks at least

@@ -353,6 +353,11 @@ bool FormWidget::copyFrame(const QRegion& changed)
         return false;
     const double zoom = form_->Zoom();
     const QRegion shown = changed.intersected(rect());
+    // A button or a memo lies above every picture: Qt paints it after them.
+    for (QObject* child : children())
+        if (auto* widget = qobject_cast<QWidget*>(child);
+            widget && !widget->isWindow() && widget->isVisible() && shown.intersects(widget->geometry()))
+            return false;
     std::vector<Layer> layers = layersOf(*form_, *PlatformSide::peer(form_)->motion);
     int left = 0, top = 0, width = 0, height = 0;
     PlatformSide::captionBand(form_, left, top, width, height);

@@ -62,8 +62,8 @@ public:
     TForm* form() const { return form_; }
     // Draws a frame of gliding sprites straight into the window's backing
     // store and shows it: false, with nothing drawn, where the frame needs
-    // the painter (a label or the caption in it, a scaled screen, pictures
-    // of other kinds), and the caller repaints instead.
+    // the painter or Qt (a label, the caption or a windowed control in it, a
+    // scaled screen, pictures of other kinds), and the caller repaints instead.
     bool copyFrame(const QRegion& changed);
 
 protected:

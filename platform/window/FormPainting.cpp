@@ -11,6 +11,7 @@
 
 #include <QBackingStore>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
@@ -344,6 +345,13 @@ bool copyableFrame(std::vector<Layer>& layers, const QRegion& changed, const QRe
 // and the repaint's set-up, which cost more than the pixels themselves.
 bool FormWidget::copyFrame(const QRegion& changed)
 {
+    // Where the backing store is one plain image of the window's pixels: X11
+    // and the tests' offscreen screen. Wayland's buffers, with the window's
+    // own decoration around them, are left to Qt.
+    static const bool plainStore = QGuiApplication::platformName() == QLatin1String("xcb")
+        || QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (!plainStore)
+        return false;
     QWindow* window = windowHandle();
     QBackingStore* store = backingStore();
     if (!window || !window->isExposed() || !store || devicePixelRatioF() != 1 || !isWindow())

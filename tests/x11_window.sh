@@ -232,6 +232,9 @@ quit-at-once)
     sleep 0.2
     settings="$XDG_CONFIG_HOME/vodnak2/Default.vd2"
     [ -e "$settings" ] && fail "a settings file before the first save"
+    # The save waits until the file is on the disk: gigabytes a build left
+    # unwritten would be timed too, and this is about the sound device.
+    sync
     started=$(date +%s%N)
     xdotool mousedown 1 mouseup 1 # ("click" waits a tenth of a second of its own)
     wait "$game"

@@ -316,22 +316,39 @@ void copyPart(uchar* bits, qsizetype bytesPerLine, const QImage& picture, QPoint
     }
 }
 
-// Whether every rectangle of a frame shows only pictures the frame can copy
-// by hand: no label, no caption, no picture of another kind.
-bool copyableFrame(std::vector<Layer>& layers, const QRegion& changed, const QRect& captionBand, double zoom)
+// One step of a copied frame: a rectangle of the window filled with the
+// window's colour (no image), or the part of a picture that falls into it.
+struct Copy {
+    QRect inside;
+    const QImage* image = nullptr;
+    QPoint at;
+};
+
+// The steps of a frame, bottom to top in each rectangle; false where a
+// rectangle shows what only the painter draws: a label, the caption, a
+// picture of another kind.
+bool planFrame(
+    std::vector<Layer>& layers, const QRegion& changed, const QRect& captionBand, double zoom, std::vector<Copy>& plan)
 {
     for (const QRect& dirty : changed) {
         if (captionBand.intersects(dirty))
             return false;
         bool covered = false;
-        for (auto it = firstShown(layers, dirty, covered); it != layers.end(); ++it) {
-            if (!it->bounds.intersects(dirty))
+        const auto first = firstShown(layers, dirty, covered);
+        if (!covered)
+            plan.push_back({dirty, nullptr, QPoint()});
+        for (auto it = first; it != layers.end(); ++it) {
+            const QRect inside = it->bounds.intersected(dirty);
+            if (inside.isEmpty())
                 continue;
             if (it->kind == Layer::Kind::Label)
                 return false;
             const Placed picture = placed(*it, zoom, 1);
-            if (picture.image && !copyable(*picture.image))
+            if (!picture.image)
+                continue;
+            if (!copyable(*picture.image))
                 return false;
+            plan.push_back({inside, picture.image, picture.at});
         }
     }
     return true;
@@ -369,7 +386,8 @@ bool FormWidget::copyFrame(const QRegion& changed)
     std::vector<Layer> layers = layersOf(*form_, *PlatformSide::peer(form_)->motion);
     int left = 0, top = 0, width = 0, height = 0;
     PlatformSide::captionBand(form_, left, top, width, height);
-    if (!copyableFrame(layers, shown, QRect(left, top, width, height), zoom))
+    std::vector<Copy> plan;
+    if (!planFrame(layers, shown, QRect(left, top, width, height), zoom, plan))
         return false;
     store->beginPaint(shown);
     auto* target = dynamic_cast<QImage*>(store->paintDevice());
@@ -381,19 +399,14 @@ bool FormWidget::copyFrame(const QRegion& changed)
     uchar* bits = target->bits();
     const qsizetype bytesPerLine = target->bytesPerLine();
     const QRgb fill = backdrop.rgba();
-    for (const QRect& inWindow : shown) {
-        bool covered = false;
-        const auto first = firstShown(layers, inWindow, covered);
-        if (!covered)
-            for (int y = inWindow.top(); y <= inWindow.bottom(); ++y)
-                std::fill_n(reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + inWindow.left(), inWindow.width(), fill);
-        for (auto it = first; it != layers.end(); ++it) {
-            const QRect inside = it->bounds.intersected(inWindow);
-            if (inside.isEmpty())
-                continue;
-            if (const Placed picture = placed(*it, zoom, 1); picture.image)
-                copyPart(bits, bytesPerLine, *picture.image, picture.at, inside);
+    for (const Copy& step : plan) {
+        if (step.image) {
+            copyPart(bits, bytesPerLine, *step.image, step.at, step.inside);
+            continue;
         }
+        for (int y = step.inside.top(); y <= step.inside.bottom(); ++y)
+            std::fill_n(
+                reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + step.inside.left(), step.inside.width(), fill);
     }
     store->endPaint();
     store->flush(shown, window);

@@ -11,9 +11,11 @@
 //   build/sound_latency <sink> [rounds]      (run from the repository root,
 //   with PulseAudio running and <sink> a sink whose monitor parec can read)
 // prints "open median_ms worst_ms", "closed median_ms worst_ms" and
-// "after-music median_ms worst_ms".
+// "after-music median_ms worst_ms", then "sound-thread" and the priority the
+// sound thread got (real-time or ordinary, and the real-time limit it saw).
 #include "Sound.h"
 #include "SoundSdl.h"
+#include "SoundThreadPriority.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -187,6 +189,8 @@ int main(int argc, char** argv)
     if (!writeQuietMusic(music))
         return 2;
     report("after-music", measure(monitor, rounds, 1500, music.toStdString()), rounds);
+    const String priority = SoundThreadPriorityText();
+    std::printf("sound-thread %s\n", priority.empty() ? "never ran" : priority.c_str());
     StopSound();
     return 0;
 }

@@ -139,5 +139,10 @@ String HelpText()
           "\n"
           "Settings and the top five: $XDG_CONFIG_HOME/vodnak2/Default.vd2\n"
           "(~/.config/vodnak2/Default.vd2 when XDG_CONFIG_HOME is not set).\n"
+          "Besides what the Windows copy keeps there, the section [Zobrazeni] holds:\n"
+          "  Zvetseni       the zoom last chosen by key\n"
+          "  Jazyk          the language chosen in the menu (cs or en)\n"
+          "  Pohyb          classic or smooth, as --motion (the game only reads it)\n"
+          "  CelaObrazovka  full screen, as F11 left it (1 or 0)\n"
           "Relative picture paths typed in the game are read from the game's data folder.\n";
 }

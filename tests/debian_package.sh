@@ -7,7 +7,8 @@
 # informational and pedantic tags shown. No tag may remain, not even an
 # informational or pedantic one, other than those the package overrides with
 # its reason (dist/vodnak2.lintian-overrides). The program lies in /usr/games,
-# and Depends names each package once.
+# the launcher names it alone (/usr/games is on every login PATH), and Depends
+# names each package once.
 #   tests/debian_package.sh <build folder>
 set -u
 build=$(cd "$1" && pwd)
@@ -23,6 +24,9 @@ deb=$(ls "$work"/out/vodnak2_*.deb 2>/dev/null | head -n 1)
 
 dpkg-deb -c "$deb" >"$work/contents"
 grep -q ' \./usr/games/vodnak2$' "$work/contents" || fail "the program is not in /usr/games"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/cz.mlhovar.vodnak2.desktop >"$work/launcher" \
+    || fail "the package has no launcher"
+grep -qx 'Exec=vodnak2' "$work/launcher" || fail "the launcher says $(grep '^Exec=' "$work/launcher")"
 depends=$(dpkg-deb -f "$deb" Depends)
 twice=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | sort | uniq -d)
 [ -z "$twice" ] || fail "Depends names $twice more than once: $depends"

@@ -8,7 +8,8 @@
 # sink. Checks the installed files and their validators, the command line's
 # exit codes without a display, the menu picture drawn at the field's corner
 # with no error box and the music playing, and the one message of a program
-# whose pictures and sounds are gone.
+# whose pictures and sounds are gone; and the launcher, which a desktop menu
+# starts with a login session's PATH, from any prefix.
 #   tests/installed_program.sh <build folder>
 build=$1
 source=$(cd "$(dirname "$0")/.." && pwd)
@@ -51,6 +52,23 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES; do
 done
 for word in Default.vd2 F1 Esc --help --version --lang LANG Jazyk; do
     grep -q -- "$word" "$work/man.txt" || fail "the manual page does not mention $word"
+done
+
+# ---- the launcher's program, for each kind of prefix -------------------------
+# A desktop menu runs Exec with the PATH of a login session. /usr/games and
+# /usr/local/games are on it, so there the launcher names the program alone
+# (as Debian wants it); from any other prefix it names the program's path.
+login_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+launcher_program() { python3 "$source/tests/support/launcher_program.py" "$@"; }
+for case in "/usr|vodnak2" "/usr/local|vodnak2" "/opt/Vodník 2|\"/opt/Vodník 2/games/vodnak2\""; do
+    at=${case%%|*}
+    DESTDIR=$work/stage cmake --install "$build" --prefix "$at" >"$work/stage.log" 2>&1 \
+        || { cat "$work/stage.log"; fail "cmake --install --prefix $at failed"; }
+    staged=$work/stage$at/share/applications/$app.desktop
+    exec_line=$(grep '^Exec=' "$staged")
+    [ "$exec_line" = "Exec=${case#*|}" ] || fail "installed into $at, the launcher says $exec_line"
+    desktop-file-validate "$staged" || fail "desktop-file-validate, installed into $at"
+    rm -rf "$work/stage"
 done
 
 # ---- command line, without any display --------------------------------------
@@ -107,6 +125,23 @@ kill "$game"; wait "$game" 2>/dev/null; game=""
 (cd "$source" && tests/x11_language.sh "$prefix/games/vodnak2" en_US.UTF-8 en) >"$work/lang.log" 2>&1 \
     || { cat "$work/lang.log"; fail "the installed program does not speak English"; }
 
+# ---- installed into ~/.local, started by its launcher ------------------------
+# As `gio launch` (GLib, as GNOME's and other menus) starts it, with a login
+# session's PATH, which has no ~/.local/games.
+cmake --install "$build" --prefix "$HOME/.local" >"$work/install-home.log" 2>&1 \
+    || { cat "$work/install-home.log"; fail "cmake --install --prefix ~/.local failed"; }
+launcher=$HOME/.local/share/applications/$app.desktop
+started=$(launcher_program "$launcher" "$login_path") || fail "the ~/.local launcher's program is not found"
+[ "$started" = "$HOME/.local/games/vodnak2" ] || fail "the ~/.local launcher starts $started"
+(cd "$work/empty" && env PATH="$login_path" gio launch "$launcher") >"$work/gio.log" 2>&1 \
+    || { cat "$work/gio.log"; fail "gio launch cannot start the ~/.local launcher"; }
+wait_for 300 sh -c 'xdotool search --name "^--- Vodnak 2 ---$" | grep -q .' || fail "the launcher opened no game window"
+launched=$(xdotool search --name "^--- Vodnak 2 ---$" getwindowpid 2>/dev/null | head -n 1)
+[ -n "$launched" ] && [ "$(readlink "/proc/$launched/exe")" = "$HOME/.local/games/vodnak2" ] \
+    || fail "the window is not the ~/.local program's"
+kill "$launched"
+wait_for 100 sh -c "! kill -0 $launched" || fail "the launched game did not end"
+
 # ---- no pictures and sounds: one message naming the folders tried ------------
 mkdir -p "$work/bare/games"
 cp "$prefix/games/vodnak2" "$work/bare/games/"
@@ -122,4 +157,4 @@ xdotool key --window "$(windows)" Return
 for i in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 wait "$game"; code=$?; game=""
 [ "$code" = 1 ] || fail "the program without data exits $code"
-echo "PASS: installed files valid, exit codes 0/0/2, menu drawn from an empty folder with music, English from the installed catalogue, one message without data"
+echo "PASS: installed files valid, the launcher starts the program from /usr, /usr/local, ~/.local and a folder with a space, exit codes 0/0/2, menu drawn from an empty folder with music, English from the installed catalogue, one message without data"

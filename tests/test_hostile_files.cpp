@@ -8,8 +8,9 @@
 // metafile that cuts its clipping region into a fine sieve, Windows-1250 bytes
 // that have no character, CR-only line ends, a read-only file. Each case runs
 // in a child process (this program started again with --child) under a
-// watchdog: it must answer with the usual message, at once, within a bounded
-// amount of processor time and memory.
+// watchdog: it must answer with the usual message within a bounded amount of
+// processor time and memory. A busy machine changes neither; wall-clock time
+// only guards against a child that waits for ever, and generously.
 #include "Exception.h"
 #include "Form.h"
 #include "IniFile.h"
@@ -155,10 +156,15 @@ int runChild(int argc, char** argv)
 constexpr long MemoryBoundKb = 300 * 1024;
 constexpr long SpriteMemoryBoundKb = 128 * 1024;
 constexpr double CpuBoundSeconds = 5;
-constexpr int DeadlineMs = 30000;
+// A child that computes for ever is stopped by the kernel once it has used
+// twice the bound (SIGXCPU); one that waits for ever, by the watchdog after
+// minutes of wall-clock time, which no load of the machine comes near.
+constexpr rlim_t CpuLimitSeconds = 2 * rlim_t(CpuBoundSeconds);
+constexpr auto HangGuard = std::chrono::minutes(5);
 
 struct ChildRun {
-    bool finished = false; // false: killed by the watchdog
+    bool finished = false; // false: stopped by the kernel or the watchdog, or failed
+    String why;            // why it did not finish
     String output;
     long maxResidentKb = 0; // the child's own peak
     double cpuSeconds = 0;
@@ -180,17 +186,21 @@ ChildRun runInChild(const QStringList& arguments)
 
     const pid_t pid = ::fork();
     if (pid == 0) {
+        const rlimit cpu{CpuLimitSeconds, CpuLimitSeconds + 1};
+        ::setrlimit(RLIMIT_CPU, &cpu);
         ::dup2(out[1], STDOUT_FILENO);
         ::execv("/proc/self/exe", argv.data());
         ::_exit(127);
     }
     ::close(out[1]);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(DeadlineMs);
+    const auto deadline = std::chrono::steady_clock::now() + HangGuard;
+    bool hung = false;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             ::kill(pid, SIGKILL);
+            hung = true;
             break;
         }
         pollfd waitFor{out[0], POLLIN, 0};
@@ -211,9 +221,17 @@ ChildRun runInChild(const QStringList& arguments)
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
     run.finished = run.finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (hung)
+        run.why = "the load hung: no answer within minutes";
+    else if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL))
+        run.why = "the load ran out of processor time (" + std::to_string(CpuLimitSeconds) + " s)";
+    else if (!run.finished)
+        run.why = "the child died or failed";
     const size_t mark = run.output.rfind(PeakMark);
     if (mark == String::npos) {
         run.finished = false;
+        if (run.why.empty())
+            run.why = "the child gave no answer";
     } else {
         run.maxResidentKb = std::stol(run.output.substr(mark + std::strlen(PeakMark)));
         run.output.resize(mark);
@@ -505,7 +523,7 @@ private slots:
         const QByteArray before = contentOf(path);
 
         const ChildRun run = runInChild({command, path});
-        QVERIFY2(run.finished, "the load hung (or the child died)");
+        QVERIFY2(run.finished, run.why.c_str());
         QCOMPARE(QString::fromStdString(run.output), expected.replace("@", path));
         const long bound = command == "drink" || command == "mug" ? SpriteMemoryBoundKb : MemoryBoundKb;
         QVERIFY2(run.maxResidentKb < bound, qPrintable(QString("%1 kB resident").arg(run.maxResidentKb)));

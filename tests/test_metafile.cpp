@@ -7,8 +7,8 @@
 #include "Metafile.h"
 #include "MetafileCanvas.h"
 #include "PictureDecoder.h"
+#include "ProcessorTime.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -671,8 +671,7 @@ private slots:
     void aHugePictureIsScaledDownToTheLimits()
     {
         QFETCH(QByteArray, metafile);
-        QElapsedTimer timer;
-        timer.start();
+        ProcessorTimer timer;
         const QImage image = RenderMetafile(metafile);
         QVERIFY(image.width() <= MaxPictureSide && image.height() <= MaxPictureSide);
         QVERIFY(static_cast<long long>(image.width()) * image.height() <= MaxMetafilePixels);
@@ -681,7 +680,7 @@ private slots:
         QVERIFY(image.width() > 1000);
         QCOMPARE(image.pixel(image.width() / 2, image.height() / 2), qRgb(255, 0, 0));
         QCOMPARE(image.pixel(image.width() - 2, image.height() - 2), qRgb(255, 0, 0));
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsedMs() < 5000, qPrintable(QString("%1 ms of processor time").arg(timer.elapsedMs())));
     }
 
     // A region is built row by row: a clipping path a hundred thousand pixels
@@ -701,10 +700,9 @@ private slots:
                                    .noPen()
                                    .rectangle(0, 0, 1, 1)
                                    .bytes();
-        QElapsedTimer timer;
-        timer.start();
+        ProcessorTimer timer;
         const QImage image = RenderMetafile(emf);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsedMs() < 2000, qPrintable(QString("%1 ms of processor time").arg(timer.elapsedMs())));
         QCOMPARE(image.pixel(60, 60), qRgb(255, 0, 0));
     }
 
@@ -806,10 +804,9 @@ private slots:
     void aShapeOfTooManyLongEdgesIsRefusedQuickly()
     {
         QFETCH(QByteArray, metafile);
-        QElapsedTimer timer;
-        timer.start();
+        ProcessorTimer timer;
         QCOMPARE(outcome(metafile), QString("Metafile is not valid"));
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsedMs() < 2000, qPrintable(QString("%1 ms of processor time").arg(timer.elapsedMs())));
     }
 
     void aBrokenMetafileIsNotValid_data()

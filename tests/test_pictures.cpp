@@ -9,9 +9,9 @@
 #include "Form.h"
 #include "Peers.h"
 #include "PictureDecoder.h"
+#include "ProcessorTime.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QFile>
 #include <QTemporaryDir>
@@ -431,13 +431,12 @@ private slots:
     {
         QFETCH(QByteArray, jpeg);
         QFETCH(bool, refused);
-        QElapsedTimer timer;
-        timer.start();
+        ProcessorTimer timer;
         const QString result = outcome([&] { return DecodeJpeg(jpeg); });
         QCOMPARE(result == jpegError(JERR_IMAGE_TOO_BIG), refused);
         QCOMPARE(outcome([&] { return QImage(CheckJpeg(jpeg), QImage::Format_Mono); }) == jpegError(JERR_IMAGE_TOO_BIG),
             refused);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsedMs() < 2000, qPrintable(QString("%1 ms of processor time").arg(timer.elapsedMs())));
     }
 
     void anIconShowsItsLargestEntry_data()
@@ -694,8 +693,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, expected);
-        QElapsedTimer timer;
-        timer.start();
+        ProcessorTimer timer;
         QString result;
         QImage image;
         if (path.endsWith(".gif")) {
@@ -714,7 +712,7 @@ private slots:
                 result = QString::fromStdString(e.Message());
             }
         }
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+        QVERIFY2(timer.elapsedMs() < 5000, qPrintable(QString("%1 ms of processor time").arg(timer.elapsedMs())));
         if (!image.isNull()) {
             QVERIFY(PictureSizeAllowed(image.width(), image.height()));
             QVERIFY(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied);

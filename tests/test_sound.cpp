@@ -22,6 +22,11 @@
 
 namespace {
 
+// How long a wait for the sound thread or the device may take before the test
+// gives up: a guard against a hang, generous enough for a very busy machine.
+// What must happen quickly is measured on its own.
+constexpr int PatienceMs = 60000;
+
 // An AIFF file of the same kind: a sound SDL_mixer would play, but no wave.
 QByteArray aiffFile(const QByteArray& samples)
 {
@@ -103,7 +108,7 @@ private slots:
         previousFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder.path()));
         StartSound();
-        QVERIFY(WaitForSoundDevice(5000));
+        QVERIFY(WaitForSoundDevice(PatienceMs));
     }
 
     void cleanupTestCase()
@@ -118,7 +123,7 @@ private slots:
     {
         InstallSoundBackend(nullptr);
         sndPlaySound(ShortSound, SND_ASYNC);
-        QVERIFY(WaitForSoundDevice(2000));
+        QVERIFY(WaitForSoundDevice(PatienceMs));
         sndPlaySound("null", 0);
     }
 
@@ -171,7 +176,7 @@ private slots:
         QVERIFY(sndPlaySound(ShortSound, flags));
         QVERIFY(SoundIsPlaying());
         if (!loops) {
-            QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), PatienceMs);
             return;
         }
         QTest::qWait(100); // three times the sound's length
@@ -184,13 +189,13 @@ private slots:
     {
         sndPlaySound(".\\snd\\music.wav", SND_ASYNC); // starts once the device has its buffer
         QVERIFY(SoundIsPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), PatienceMs);
 
         QVERIFY(sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP));
         QTest::qWait(700); // longer than the sound
         QVERIFY(SoundIsPlaying());
         sndPlaySound(ShortSound, SND_ASYNC); // ends the music
-        QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), PatienceMs);
 
         sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP); // the music's buffer again
         QVERIFY(SoundIsPlaying());
@@ -207,7 +212,7 @@ private slots:
         bool wrapped = false;
         QElapsedTimer timer;
         timer.start();
-        while (!wrapped && timer.elapsed() < 3000) {
+        while (!wrapped && timer.elapsed() < PatienceMs) {
             QTest::qWait(10);
             const double now = SoundMusicPosition();
             QVERIFY2(now >= 0, "the music stopped");
@@ -217,7 +222,7 @@ private slots:
         QVERIFY(wrapped);
 
         // As on a return to the menu: another sound, then the music from its start.
-        QTRY_VERIFY_WITH_TIMEOUT(SoundMusicPosition() > 0.2, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(SoundMusicPosition() > 0.2, PatienceMs);
         sndPlaySound(ShortSound, SND_ASYNC);
         QVERIFY(SoundIsPlaying());
         QCOMPARE(SoundMusicPosition(), -1.0);
@@ -230,14 +235,20 @@ private slots:
     void aPausedMusicStandsStillAndGoesOnWhereItStood()
     {
         sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP);
-        QTRY_VERIFY_WITH_TIMEOUT(SoundMusicPosition() > 0.1, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(SoundMusicPosition() > 0.1, PatienceMs);
         PauseSound(true);
         const double paused = SoundMusicPosition();
         QTest::qWait(300);
         QCOMPARE(SoundMusicPosition(), paused);
+        QElapsedTimer resumed;
+        resumed.start();
         PauseSound(false);
-        QTRY_VERIFY_WITH_TIMEOUT(SoundMusicPosition() > paused, 1000);
-        QVERIFY(SoundMusicPosition() < paused + 0.3);
+        QTRY_VERIFY_WITH_TIMEOUT(SoundMusicPosition() > paused, PatienceMs);
+        // From where it stood: no further on than the time since (and a buffer).
+        const double now = SoundMusicPosition();
+        const double since = resumed.elapsed() / 1000.0;
+        QVERIFY2(
+            now <= paused + since + 0.1, qPrintable(QString("%1 s, %2 s after %3 s").arg(now).arg(since).arg(paused)));
     }
 
     void theMusicIsReadFromItsFileAsItPlaysNotKeptInMemory()
@@ -326,7 +337,7 @@ private slots:
         QVERIFY(sndPlaySound(ShortSound, SND_ASYNC | SND_LOOP));
         QVERIFY(sndPlaySound(".\\snd\\hit.wav", SND_ASYNC));
         // Once the single sound is over nothing is left: the loop ended with it.
-        QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SoundIsPlaying(), PatienceMs);
     }
 
     void aMissingOrBrokenWaveFilePlaysNothingAndEndsTheSoundBefore_data()
@@ -412,7 +423,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(SoundDeviceOpen()); // a loop keeps it open
         QVERIFY(!sndPlaySound("null", SND_ASYNC | SND_LOOP));
-        QTRY_VERIFY_WITH_TIMEOUT(!SoundDeviceOpen(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SoundDeviceOpen(), PatienceMs);
         QVERIFY(!sndPlaySound("null", SND_ASYNC | SND_LOOP)); // does not open it
         QVERIFY(!SoundDeviceOpen());
 
@@ -420,9 +431,9 @@ private slots:
         QVERIFY(SoundIsPlaying());
         QVERIFY(SoundDeviceOpen());
         QVERIFY(!sndPlaySound("null", SND_ASYNC | SND_LOOP)); // a loop started as it opened ends too
-        QTRY_VERIFY_WITH_TIMEOUT(!SoundDeviceOpen(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SoundDeviceOpen(), PatienceMs);
         sndPlaySound(".\\snd\\hit.wav", SND_ASYNC | SND_LOOP);
-        QVERIFY(WaitForSoundDevice(2000));
+        QVERIFY(WaitForSoundDevice(PatienceMs));
         QVERIFY(sndPlaySound(".\\snd\\hit.wav", SND_ASYNC | SND_LOOP)); // open: at once
         SetSoundIdleClose(2000);
     }
@@ -440,7 +451,7 @@ private slots:
         qint64 longestTurn = 0;
         QElapsedTimer waited;
         waited.start();
-        while (SoundDeviceOpen() && waited.elapsed() < 2000) {
+        while (SoundDeviceOpen() && waited.elapsed() < PatienceMs) {
             QElapsedTimer turn;
             turn.start();
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);

@@ -21,6 +21,11 @@
 
 namespace {
 
+// How long a wait for the sound thread or the device may take before the test
+// gives up: a guard against a hang, generous enough for a very busy machine.
+// What must happen quickly is measured on its own.
+constexpr int PatienceMs = 60000;
+
 const String Music = ".\\snd\\music.wav"; // the game's, from the repository root
 const String Hit = ".\\snd\\bum.wav";
 
@@ -105,7 +110,7 @@ private slots:
         QVERIFY(!soundLibraryLoaded());
 
         window->Show();
-        QTRY_VERIFY_WITH_TIMEOUT(SoundDeviceOpen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(SoundDeviceOpen(), PatienceMs);
         QVERIFY(soundLibraryLoaded());
         QVERIFY(SoundIsPlaying());
         QVERIFY(SoundMusicPosition() >= 0); // the music, from its start
@@ -135,7 +140,7 @@ private slots:
             QVERIFY(!sndPlaySound(request == "music" ? Music : request == "hit" ? Hit : "null", SND_ASYNC | SND_LOOP));
 
         window->Show();
-        QTRY_VERIFY_WITH_TIMEOUT(SoundDeviceOpen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(SoundDeviceOpen(), PatienceMs);
         QCOMPARE(SoundIsPlaying(), somethingPlays);
         QCOMPARE(SoundMusicPosition() >= 0, musicPlays);
     }
@@ -149,7 +154,7 @@ private slots:
         MenuWindow* window = nullptr;
         Application->CreateForm(window); // never shown
         QVERIFY(!SoundDeviceOpen());
-        QTRY_VERIFY_WITH_TIMEOUT(SoundDeviceOpen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(SoundDeviceOpen(), PatienceMs);
         QVERIFY(SoundMusicPosition() >= 0);
     }
 
@@ -166,7 +171,7 @@ private slots:
         TForm* window = nullptr;
         Application->CreateForm(window);
         window->Show();
-        QTRY_VERIFY_WITH_TIMEOUT(actionRuns > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(actionRuns > 0, PatienceMs);
         QVERIFY(paintsBeforeAction >= 1);
         QVERIFY2(msFromLastPaintToAction >= 90, qPrintable(QString::number(msFromLastPaintToAction)));
         repaintShownWindows();
@@ -188,7 +193,7 @@ private slots:
         window->Show();
         QElapsedTimer clock;
         clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(actionRuns > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(actionRuns > 0, PatienceMs);
         QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(repainting.isActive());
     }

@@ -8,7 +8,7 @@ set -e
 packages="build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libjpeg62-turbo-dev
   fonts-comic-neue fonts-dejavu-core xvfb xauth openbox pulseaudio pulseaudio-utils x11-utils imagemagick
   libx11-dev libxcb1-dev xdotool linux-perf clang libclang-rt-14-dev clang-format-14
-  desktop-file-utils appstream gettext man-db groff-base dpkg-dev file optipng pngquant
+  desktop-file-utils libglib2.0-bin appstream gettext man-db groff-base dpkg-dev file optipng pngquant
   weston qt6-wayland reuse lintian dbus at-spi2-core python3-gi gir1.2-atspi-2.0"
 missing=""
 for p in $packages; do

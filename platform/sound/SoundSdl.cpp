@@ -29,10 +29,12 @@
 // asked for it about a tenth of a second; in the game it happens where a
 // level begins and on the way back to the menu.
 //
-// Priority. The sound thread is SDL's. SDL asks RealtimeKit (a desktop
-// session's way of handing real-time priority out) to run it at real-time
-// priority; where that did not work but the program may set the priority
-// itself, it does so from inside the thread (onSoundThread).
+// Priority. The sound thread is SDL's. Real-time priority keeps it ahead of
+// busy processes, but only where the process's real-time limit lets a
+// real-time thread live (SoundThreadPriority.h): where the program may raise
+// the thread's priority itself, it does so from inside the thread
+// (onSoundThread); where it may not, SDL asks the desktop (RealtimeKit), and
+// the thread checks the limit SDL left behind before it keeps what it got.
 //
 // Closing it while nothing plays. An open device makes the sound thread feed
 // the sound server silence all the time, which costs as much processor time as
@@ -57,6 +59,7 @@
 
 #include "RegularFile.h"
 #include "SdlLibrary.h"
+#include "SoundThreadPriority.h"
 
 #include "Paths.h"
 
@@ -66,8 +69,6 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,10 +96,6 @@ constexpr int ShortBufferFrames = 512;  // about 12 ms: a hit is heard as the dr
 constexpr int MusicBufferFrames = 2048; // about 46 ms: the music rides out a busy moment
 // A wave file larger than this (about 6 s of 22 kHz mono) streams while it plays.
 constexpr size_t LongSoundBytes = 256 * 1024;
-// The real-time priority the sound thread asks for itself: any such priority
-// runs before every ordinary process; a low one leaves the sound server's own
-// threads (PulseAudio's run at 5) ahead of it.
-constexpr int AudioThreadPriority = 3;
 int idleCloseMs = 2000;
 
 enum class DeviceState { Closed, Held, Opening, Open, Closing, Failed };
@@ -139,28 +136,14 @@ void quietAlsa()
 }
 
 // Runs on SDL's sound thread before each buffer goes out. The first time on a
-// thread it asks for real-time scheduling, so that the sound thread is never
-// kept waiting behind busy processes. SDL itself asks RealtimeKit over the
-// system bus (how a desktop session hands real-time priority out); where that
-// did not work but the program may set it itself (a real-time limit,
-// RLIMIT_RTPRIO, as audio users get, or the privilege) it is set here. Where
-// neither is allowed the thread stays as it is.
+// thread, once SDL has set its priority, it settles the thread's priority.
 void SDLCALL onSoundThread(void*, Uint8*, int)
 {
-    thread_local bool asked = false;
-    if (asked)
+    thread_local bool settled = false;
+    if (settled)
         return;
-    asked = true;
-    const int policy = ::sched_getscheduler(0) & ~SCHED_RESET_ON_FORK;
-    if (policy == SCHED_RR || policy == SCHED_FIFO)
-        return; // RealtimeKit gave it
-    rlimit limit{};
-    int priority = AudioThreadPriority;
-    if (::getrlimit(RLIMIT_RTPRIO, &limit) == 0 && limit.rlim_cur > 0 && limit.rlim_cur < rlim_t(priority))
-        priority = int(limit.rlim_cur);
-    sched_param parameter{};
-    parameter.sched_priority = priority;
-    ::sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &parameter);
+    settled = true;
+    SettleSoundThreadPriority();
 }
 
 bool isNullName(const String& name)
@@ -473,8 +456,10 @@ private:
         quietAlsa();
         // Ctrl+C must stay with the program, not become an SDL quit event.
         sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        // SDL asks RealtimeKit to run its sound thread at real-time priority.
-        sdl_->SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
+        // SDL asks RealtimeKit to run its sound thread at real-time priority
+        // only where the program may not do it itself; without the hint SDL
+        // asks for the highest ordinary priority and leaves the real-time limit alone.
+        sdl_->SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, AskDesktopForRealTime() ? "1" : "0");
         // A wave whose data stops short is broken; a wrong RIFF size alone is not.
         sdl_->SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
         if (sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -4,16 +4,24 @@
 
 # Starts the real program on a real X server (Xvfb with openbox) with a
 # PulseAudio null sink, and checks that it opens its maximised window with the
-# menu drawn and plays its music through the sound server.
-#   tests/x11_smoke.sh <path to vodnak2>    (run from the repository root)
+# game's icon on it from the moment it maps, the menu drawn, and plays its
+# music through the sound server.
+#   tests/x11_smoke.sh <path to vodnak2> <path to icon_at_map>
+# (run from the repository root)
 . "$(dirname "$0")/../tools/desktop.sh"
 program=$1
+icon_at_map=$2
 
 start_x 1280x1024
 start_wm
 start_sound
+"$icon_at_map" "--- Vodnak 2 ---" 120 >"$work/icon" 2>&1 &
+watcher=$!
+wait_for 100 grep -q watching "$work/icon" || fail "icon_at_map did not start: $(cat "$work/icon")"
 start_game "$program"
 wait_game_window
+wait "$watcher" || fail "the window mapped without the game's icon: $(tail -n 1 "$work/icon")"
+grep -q "48x48" "$work/icon" || fail "the icon has no 48 x 48 picture: $(tail -n 1 "$work/icon")"
 sleep 2
 kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
 client_geometry "$window"
@@ -23,4 +31,4 @@ pactl list short sink-inputs 2>/dev/null | grep -q . || fail "no sound is playin
 import -window root "$work/shot.png" 2>/dev/null || fail "no screenshot"
 colour=$(convert "$work/shot.png" -crop 100x100+590+300 -resize 1x1 -format '%[fx:mean]' info:)
 awk "BEGIN { exit !($colour > 0.05) }" || fail "the middle of the screen is black: no menu drawn"
-echo "PASS: window maximised, menu drawn, music on the sound server"
+echo "PASS: window maximised with its icon from the first map ($(tail -n 1 "$work/icon")), menu drawn, music on the sound server"

@@ -91,8 +91,8 @@ void TApplication::Initialize()
         for (const QString& name : fonts.entryList())
             QFontDatabase::addApplicationFont(fonts.filePath(name));
     }
-    // The program icon follows once the window shows (or with a box shown
-    // before it): reading it does not hold the window up.
+    // The program icon is read when the first window (or box) is about to
+    // show (UseProgramIcon), not while the window is built.
 }
 
 void UseProgramIcon()
@@ -168,7 +168,6 @@ void TApplication::mainFormSettled()
     if (!paintedMainForm_ || paintedMainForm_ != mainForm_)
         return; // gone meanwhile
     settledMainForm_ = paintedMainForm_;
-    UseProgramIcon();
     if (void (*action)() = std::exchange(afterFirstPaint_, nullptr))
         action();
 }

@@ -5,6 +5,7 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "MessageBox.h"
 #include "Peers.h"
 
 #include <QApplication>
@@ -620,6 +621,9 @@ void PlatformSide::realizeShownControls(TForm* form)
 void TForm::Show()
 {
     PlatformSide::realizeShownControls(this); // before the window shows, so that they show with it
+    // The icon is on the window when it first maps: set later, the window
+    // manager kept the generic one until the next pointer event.
+    UseProgramIcon();
     QWidget* w = peer_->widget;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect box(QPoint(0, 0), w->size());

@@ -35,6 +35,6 @@ private:
 // Shows a box and returns when the player has answered it.
 void RunMessageBox(bool error, const QString& title, const QString& text);
 
-// Gives the program's windows their icon (once): when the game window first
-// shows, or with a box shown before it.
+// Gives the program's windows their icon (once): just before the game window
+// first shows, or a box shown before it, so that each maps with it.
 void UseProgramIcon();

@@ -95,7 +95,7 @@ windows() { xdotool search --onlyvisible --pid "$game" --name "." 2>/dev/null; }
 
 cd "$work/empty"
 start_game "$prefix/games/vodnak2"
-for i in $(seq 150); do xwininfo -name "--- Vodnak 2 ---" >/dev/null 2>&1 && break; sleep 0.1; done
+for i in $(seq "$patience"); do xwininfo -name "--- Vodnak 2 ---" >/dev/null 2>&1 && break; sleep 0.1; done
 xwininfo -name "--- Vodnak 2 ---" >/dev/null 2>&1 || fail "no window titled --- Vodnak 2 ---"
 sleep 2
 kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
@@ -135,18 +135,18 @@ started=$(launcher_program "$launcher" "$login_path") || fail "the ~/.local laun
 [ "$started" = "$HOME/.local/games/vodnak2" ] || fail "the ~/.local launcher starts $started"
 (cd "$work/empty" && env PATH="$login_path" gio launch "$launcher") >"$work/gio.log" 2>&1 \
     || { cat "$work/gio.log"; fail "gio launch cannot start the ~/.local launcher"; }
-wait_for 300 sh -c 'xdotool search --name "^--- Vodnak 2 ---$" | grep -q .' || fail "the launcher opened no game window"
+wait_for "$patience" sh -c 'xdotool search --name "^--- Vodnak 2 ---$" | grep -q .' || fail "the launcher opened no game window"
 launched=$(xdotool search --name "^--- Vodnak 2 ---$" getwindowpid 2>/dev/null | head -n 1)
 [ -n "$launched" ] && [ "$(readlink "/proc/$launched/exe")" = "$HOME/.local/games/vodnak2" ] \
     || fail "the window is not the ~/.local program's"
 kill "$launched"
-wait_for 100 sh -c "! kill -0 $launched" || fail "the launched game did not end"
+wait_for "$patience" sh -c "! kill -0 $launched" || fail "the launched game did not end"
 
 # ---- no pictures and sounds: one message naming the folders tried ------------
 mkdir -p "$work/bare/games"
 cp "$prefix/games/vodnak2" "$work/bare/games/"
 start_game "$work/bare/games/vodnak2"
-for i in $(seq 100); do [ "$(windows | wc -l)" -ge 1 ] && break; sleep 0.1; done
+for i in $(seq "$patience"); do [ "$(windows | wc -l)" -ge 1 ] && break; sleep 0.1; done
 sleep 1
 [ "$(windows | wc -l)" = 1 ] || fail "not exactly one window for missing data: $(windows | wc -l)"
 xwininfo -id "$(windows)" >"$work/win"
@@ -154,7 +154,7 @@ xwininfo -id "$(windows)" >"$work/win"
 grep -q "cannot find its pictures and sounds" "$work/out" && grep -q "$work/bare/share/vodnak2" "$work/out" \
     || fail "the message does not name the folder tried"
 xdotool key --window "$(windows)" Return
-for i in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+for i in $(seq "$patience"); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 wait "$game"; code=$?; game=""
 [ "$code" = 1 ] || fail "the program without data exits $code"
 echo "PASS: installed files valid, the launcher starts the program from /usr, /usr/local, ~/.local and a folder with a space, exit codes 0/0/2, menu drawn from an empty folder with music, English from the installed catalogue, one message without data"

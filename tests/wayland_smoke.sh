@@ -20,7 +20,7 @@ trap stop_compositor EXIT
 weston --backend=headless-backend.so --use-pixman --socket=vodnak2 --width=1280 --height=1024 \
     --idle-time=0 --debug >"$work/weston.log" 2>&1 &
 compositor=$!
-wait_for 100 test -S "$XDG_RUNTIME_DIR/vodnak2" || { cat "$work/weston.log"; fail "weston did not start"; }
+wait_for "$patience" test -S "$XDG_RUNTIME_DIR/vodnak2" || { cat "$work/weston.log"; fail "weston did not start"; }
 sleep 1
 
 (unset DISPLAY; export WAYLAND_DISPLAY=vodnak2 QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy; exec "$program") \
@@ -28,7 +28,7 @@ sleep 1
 game=$!
 sleep 3
 kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
-(cd "$work" && WAYLAND_DISPLAY=vodnak2 timeout 20 weston-screenshooter) >/dev/null 2>&1
+(cd "$work" && WAYLAND_DISPLAY=vodnak2 timeout $((patience / 10)) weston-screenshooter) >/dev/null 2>&1
 shot=$(ls "$work"/wayland-screenshot*.png 2>/dev/null | head -n 1)
 [ -n "$shot" ] || fail "no screenshot from weston"
 
@@ -41,6 +41,6 @@ for x in 10 1269; do # inside the 3-pixel border Qt draws around the window
 done
 [ "$(grep -c 'on top' "$work/out")" -le 1 ] || fail "the stay-on-top notice came more than once"
 kill -TERM "$game"
-wait_for 50 sh -c "! kill -0 $game" || fail "the game did not end"
+wait_for "$patience" sh -c "! kill -0 $game" || fail "the game did not end"
 game=""
 echo "PASS: under weston the window opens maximised with the menu drawn and ends when told"

@@ -29,8 +29,8 @@ start_x 1920x1080
 start_wm
 start_game "$program" --fullscreen --zoom=fit
 wait_game_window
-wait_for 100 full_screen || fail "--fullscreen did not start in full screen"
-wait_for 100 sh -c "xwininfo -id $window | grep -q 'Width: 1920'" || fail "the window does not cover the screen"
+wait_for "$patience" full_screen || fail "--fullscreen did not start in full screen"
+wait_for "$patience" sh -c "xwininfo -id $window | grep -q 'Width: 1920'" || fail "the window does not cover the screen"
 sleep 1
 client_geometry "$window"
 [ "$W" = 1920 ] && [ "$H" = 1080 ] || fail "full screen is ${W}x$H"
@@ -47,7 +47,7 @@ awk "BEGIN { exit !($error < 0.08) }" || fail "the field is not at zoom 2 (diffe
 click_at $((280 + 2 * (176 + 37))) $((120 + 2 * (288 + 12))) # "Start"
 wait_box
 xdotool key Return
-wait_for 150 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start"
+wait_for "$patience" sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start"
 sleep 1.2
 shoot game
 share=$(light_share 1920x120+0+0)
@@ -56,10 +56,10 @@ share_sides=$(light_share 560x120+0+0)
 awk "BEGIN { exit !($share_sides < $share) }" || fail "the status is not centred"
 
 xdotool key F11
-wait_for 50 sh -c "! xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN" || fail "F11 did not leave full screen"
+wait_for "$patience" sh -c "! xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN" || fail "F11 did not leave full screen"
 grep -q "CelaObrazovka=0" "$XDG_CONFIG_HOME/vodnak2/Default.vd2" || fail "leaving full screen was not remembered"
 xdotool key F11
-wait_for 50 full_screen || fail "F11 did not go back to full screen"
+wait_for "$patience" full_screen || fail "F11 did not go back to full screen"
 grep -q "CelaObrazovka=1" "$XDG_CONFIG_HOME/vodnak2/Default.vd2" || fail "full screen was not remembered"
 
 # Minimised, the game stands still; shown again, it goes on.
@@ -67,13 +67,13 @@ seconds_left() {
     xprop -id "$window" _NET_WM_NAME | sed -n 's/.*čas: \([0-9-]*\).*/\1/p'
 }
 xdotool windowminimize "$window"
-wait_for 50 sh -c "xprop -id $window WM_STATE | grep -qi iconic" || fail "the window did not minimise"
+wait_for "$patience" sh -c "xprop -id $window WM_STATE | grep -qi iconic" || fail "the window did not minimise"
 sleep 0.3
 before=$(seconds_left)
 sleep 2.5
 [ "$(seconds_left)" = "$before" ] || fail "the level clock ran on while minimised ($before, then $(seconds_left))"
 xdotool windowmap "$window" windowactivate "$window" 2>/dev/null
-wait_for 30 sh -c "[ \"\$(xprop -id $window _NET_WM_NAME | sed -n 's/.*čas: \([0-9-]*\).*/\1/p')\" != $before ]" \
+wait_for "$patience" sh -c "[ \"\$(xprop -id $window _NET_WM_NAME | sed -n 's/.*čas: \([0-9-]*\).*/\1/p')\" != $before ]" \
     || fail "the game did not go on when shown again"
 kill -0 "$game" 2>/dev/null || fail "the game ended"
 echo "PASS: full screen at zoom 2 with the status above the field; F11 leaves it and comes back; minimised, the game stands still"

@@ -33,7 +33,7 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG="$lang" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_game "$program"
 wait_game_window
-wait_for 100 sh -c "/usr/bin/python3 $(dirname "$0")/support/accessible_tree.py | grep -q 'push button|Start|'" \
+wait_for "$patience" sh -c "/usr/bin/python3 $(dirname "$0")/support/accessible_tree.py | grep -q 'push button|Start|'" \
     || fail "the menu is not on the accessibility bus"
 tree >"$work/menu"
 
@@ -58,6 +58,6 @@ fi
 at=$(tree --where "$(text_in "Start")") || fail "no Start button to click"
 click_at $at
 verse=$(text_in " Bumbal v poušti krutě pil,")
-wait_for 100 sh -c "/usr/bin/python3 $(dirname "$0")/support/accessible_tree.py | grep -qF '$verse'" \
+wait_for "$patience" sh -c "/usr/bin/python3 $(dirname "$0")/support/accessible_tree.py | grep -qF '$verse'" \
     || { tree >"$work/after"; cat "$work/after"; fail "no story box with '$verse'"; }
 echo "PASS: $expected menu and story box through the accessibility tree (LANG=$lang)"

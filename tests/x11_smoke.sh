@@ -17,7 +17,7 @@ start_wm
 start_sound
 "$icon_at_map" "--- Vodnak 2 ---" 120 >"$work/icon" 2>&1 &
 watcher=$!
-wait_for 100 grep -q watching "$work/icon" || fail "icon_at_map did not start: $(cat "$work/icon")"
+wait_for "$patience" grep -q watching "$work/icon" || fail "icon_at_map did not start: $(cat "$work/icon")"
 start_game "$program"
 wait_game_window
 wait "$watcher" || fail "the window mapped without the game's icon: $(tail -n 1 "$work/icon")"

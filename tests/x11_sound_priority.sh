@@ -48,7 +48,7 @@ start_sound
 # shellcheck disable=SC2086
 start_game prlimit $limits -- "$program"
 wait_game_window
-wait_for 150 sh -c 'pactl list short sink-inputs | grep -q .' || fail "no sound is playing on the sound server"
+wait_for "$patience" sh -c 'pactl list short sink-inputs | grep -q .' || fail "no sound is playing on the sound server"
 grep -q "no sound device" "$work/out" && fail "no sound through the sound server"
 grep -q RLIMIT_RTTIME "/proc/$game/limits" || fail "no limits to read"
 seen_real_time=""

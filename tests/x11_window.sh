@@ -64,7 +64,7 @@ restore_window() {
     [ "$wantH" -lt 420 ] && wantH=420
     # On a busy machine the window manager may settle the restored size a
     # moment after the restore itself: wait for it, then look.
-    wait_for 30 sh -c "xwininfo -id $window | grep -q 'Width: $wantW\$' && xwininfo -id $window | grep -q 'Height: $wantH\$'"
+    wait_for "$patience" sh -c "xwininfo -id $window | grep -q 'Width: $wantW\$' && xwininfo -id $window | grep -q 'Height: $wantH\$'"
     client_geometry "$window"
     [ "$W" -eq "$wantW" ] && [ "$H" -eq "$wantH" ] \
         || fail "restored client size ${W} x ${H}, not ${wantW} x ${wantH} (frame $*)"
@@ -81,7 +81,7 @@ check_box_and_answer() {
     [ "${dx#-}" -le 20 ] && [ "${dy#-}" -le 30 ] || fail "the box is not centred on the game window (off by $dx, $dy)"
     [ "$W" -ge 250 ] || fail "the box is only $W pixels wide"
     xdotool key Return
-    wait_for 150 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the box"
+    wait_for "$patience" sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the box"
 }
 
 # The game on a 1280 x 1024 screen, its window restored from maximised.
@@ -91,7 +91,7 @@ start_restored() {
     start_game "$program"
     wait_game_window
     # Whether it opens maximised is the smoke test's concern: here it is restored anyway.
-    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 12'"
+    wait_for "$patience" sh -c "xwininfo -id $window | grep -q 'Width: 12'"
     restore_window
 }
 
@@ -102,7 +102,7 @@ story-restored)
     click_field 213 300 # "Start"
     wait_box
     check_box_and_answer
-    wait_for 150 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start after the story"
+    wait_for "$patience" sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start after the story"
     echo "PASS: story box above the restored window, centred on it, answered by Enter; the game runs"
     ;;
 error-restored)
@@ -128,7 +128,7 @@ scale-2 | zoom-2)
         start_game "$program" --zoom=2
     fi
     wait_game_window
-    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 25'" || fail "the window did not open maximised"
+    wait_for "$patience" sh -c "xwininfo -id $window | grep -q 'Width: 25'" || fail "the window did not open maximised"
     sleep 0.5
     client_geometry "$window"
     field_corner
@@ -141,18 +141,18 @@ scale-2 | zoom-2)
     click_field 213 300 # "Start"
     wait_box
     xdotool key Return
-    wait_for 150 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start"
+    wait_for "$patience" sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start"
     echo "PASS: at $case the menu picture lies at the scaled field corner and the scaled Start works"
     ;;
 long-error)
     scale=1
-    long="./img/$(printf 'dlouha-cesta/%.0s' $(seq 150))vodnak.jpg"
+    long="./img/$(printf 'dlouha-cesta/%.0s' $(seq "$patience"))vodnak.jpg"
     printf '[CestyKObrazkum]\r\nVodnak=%s\r\n' "$long" >"$XDG_CONFIG_HOME/vodnak2/Default.vd2"
     start_x 1280x1024
     start_wm
     start_game "$program"
     wait_game_window
-    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 12'" || fail "the window did not open maximised"
+    wait_for "$patience" sh -c "xwininfo -id $window | grep -q 'Width: 12'" || fail "the window did not open maximised"
     sleep 0.5
     click_field 213 332 # "Vlastní Hra"
     sleep 0.3
@@ -166,7 +166,7 @@ long-error)
     [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 1280 ] && [ "$bottom" -le 1024 ] \
         || fail "the box with its frame spans $left..$right across and $top..$bottom down"
     xdotool key Return
-    wait_for 50 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the box"
+    wait_for "$patience" sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the box"
     echo "PASS: the error box naming a 2,000-character path lies on the screen ($left..$right, $top..$bottom)"
     ;;
 box-while-shooting)
@@ -179,12 +179,12 @@ box-while-shooting)
     "$(dirname "$0")/../tools/wait-for-wm.sh" || fail "openbox did not start: it frames no window"
     start_game "$program"
     wait_game_window
-    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 10'" || fail "the window did not open maximised"
+    wait_for "$patience" sh -c "xwininfo -id $window | grep -q 'Width: 10'" || fail "the window did not open maximised"
     sleep 0.5
     click_field 213 300 # "Start"
     wait_box
     xdotool key Return # the level-1 story
-    wait_for 50 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the level-1 story"
+    wait_for "$patience" sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "Enter did not close the level-1 story"
     # A volley: the gun swept down the column where drinks arrive and the one
     # where they leave Vodnak, a click every 20 pixels.
     client_geometry "$window"
@@ -195,7 +195,7 @@ box-while-shooting)
         volley="$volley mousemove $((X + V + 103)) $((Y + T + y)) mousedown 1 mouseup 1"
     done
     shown=""
-    deadline=$(($(date +%s) + 60))
+    deadline=$(($(date +%s) + patience / 10))
     while [ "$(date +%s)" -lt "$deadline" ]; do
         xdotool $volley
         for w in $(titled_windows); do
@@ -203,16 +203,16 @@ box-while-shooting)
         done
         [ -n "$shown" ] && break
     done
-    [ -n "$shown" ] || fail "no story box within a minute ($(xdotool getwindowname "$window"))"
+    [ -n "$shown" ] || fail "no story box within $((patience / 10)) s ($(xdotool getwindowname "$window"))"
     box_is_active="[ \$((\$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //'))) -eq $shown ]"
-    wait_for 10 sh -c "$box_is_active" \
+    wait_for "$patience" sh -c "$box_is_active" \
         || fail "the box is not the active window after the volley it opened in ($(xprop -root _NET_ACTIVE_WINDOW))"
     xdotool $volley # the player goes on shooting a moment longer
-    wait_for 10 sh -c "$box_is_active" \
+    wait_for "$patience" sh -c "$box_is_active" \
         || fail "the box is not the active window after one more volley ($(xprop -root _NET_ACTIVE_WINDOW))"
     xdotool key Return
-    wait_for 50 sh -c "! xwininfo -id $shown | grep -q IsViewable" || fail "Enter did not close the box"
-    wait_for 50 sh -c "xdotool getwindowname $window | grep -q 'Level: 2'" \
+    wait_for "$patience" sh -c "! xwininfo -id $shown | grep -q IsViewable" || fail "Enter did not close the box"
+    wait_for "$patience" sh -c "xdotool getwindowname $window | grep -q 'Level: 2'" \
         || fail "not in level 2 after the story: $(xdotool getwindowname "$window")"
     echo "PASS: the story box that opened during the volleys is the active window after them and goes with Enter"
     ;;
@@ -223,9 +223,9 @@ quit-at-once)
     start_sound
     start_game "$program"
     wait_game_window
-    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 12'" || fail "the window did not open maximised"
+    wait_for "$patience" sh -c "xwininfo -id $window | grep -q 'Width: 12'" || fail "the window did not open maximised"
     # Right after the music has begun is when closing the sound device took longest.
-    wait_for 100 sh -c "pactl list short sink-inputs | grep -q ." || fail "no music on the sound server"
+    wait_for "$patience" sh -c "pactl list short sink-inputs | grep -q ." || fail "no music on the sound server"
     client_geometry "$window"
     field_corner
     xdotool mousemove $((X + V + 446)) $((Y + T + 362)) # "Konec"

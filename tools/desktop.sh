@@ -17,6 +17,11 @@ chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work HOME=$work XDG_CONFIG_HOME=$work/config PULSE_RUNTIME_PATH=$work/pulse
 mkdir -p "$XDG_CONFIG_HOME/vodnak2"
 game="" wm="" xvfb="" sound=""
+# How long, in tenths of a second, a wait for something that must happen
+# (a server up, a window shown, a box closed) goes on before it counts as
+# never: a guard against a hang, generous for a very busy machine. What must
+# happen quickly is measured on its own.
+patience=1200
 
 cleanup() {
     # Each waited for: an X server still shutting down when the next run starts
@@ -51,10 +56,10 @@ wait_for() {
 start_x() {
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
-    wait_for 100 grep -q . "$work/display" || fail "Xvfb did not start"
+    wait_for "$patience" grep -q . "$work/display" || fail "Xvfb did not start"
     DISPLAY=:$(head -n 1 "$work/display")
     export DISPLAY
-    wait_for 50 xwininfo -root || fail "no X server on $DISPLAY"
+    wait_for "$patience" xwininfo -root || fail "no X server on $DISPLAY"
 }
 
 # Openbox, with Super+Down to restore a maximised window and Super+Up to maximise it.
@@ -70,7 +75,7 @@ start_wm() {
 XML
     openbox --config-file "$work/rc.xml" >/dev/null 2>&1 &
     wm=$!
-    "$desktop_tools/wait-for-wm.sh" || fail "openbox did not start: it frames no window"
+    "$desktop_tools/wait-for-wm.sh" $((patience / 10)) || fail "openbox did not start: it frames no window"
 }
 
 # start_sound [SINK]: a PulseAudio daemon with a null sink (named smoke unless
@@ -104,7 +109,7 @@ titled_windows() {
 
 # The game's window: the first window with its title.
 wait_game_window() {
-    wait_for 150 sh -c 'xdotool search --name "^--- Vodnak 2 ---$" | grep -q .' || fail "no window titled --- Vodnak 2 ---"
+    wait_for "$patience" sh -c 'xdotool search --name "^--- Vodnak 2 ---$" | grep -q .' || fail "no window titled --- Vodnak 2 ---"
     window=$(titled_windows | head -n 1)
 }
 
@@ -120,7 +125,7 @@ client_geometry() {
 # A box of the game: a titled window, other than the game's, transient for it.
 # Waits for it and sets box.
 wait_box() {
-    tries=100
+    tries=$patience
     box=""
     while [ "$tries" -gt 0 ] && [ -z "$box" ]; do
         for w in $(titled_windows); do

@@ -223,12 +223,16 @@ latency=$("$build/sound_latency" bench 8 2>/dev/null)
 latency_open=$(echo "$latency" | awk '/^open/ { print $2 }')
 latency_closed=$(echo "$latency" | awk '/^closed/ { print $2 }')
 latency_after_music=$(echo "$latency" | awk '/^after-music/ { print $2 }')
+latency_thread=$(echo "$latency" | sed -n 's/^sound-thread //p')
 
 rm -f "$XDG_CONFIG_HOME/vodnak2/Default.vd2"
 "$game" >/dev/null 2>&1 & app=$!
 wait_window "--- Vodnak 2 ---"
 for i in 1 2; do sh -c 'while :; do :; done' & busy="$busy $!"; done
 timeout "$music" parec --raw --format=s16le --rate=44100 --channels=1 -d bench.monitor >"$work/music.raw" 2>/dev/null
+# The game's sound thread as it played: its name, scheduling class (TS
+# ordinary, RR or FF real-time), real-time priority and nice value.
+music_thread=$(ps -L -o comm=,cls=,rtprio=,ni= -p "$app" 2>/dev/null | grep -i audio | head -n 1 | tr -s ' ')
 for pid in $busy; do { kill "$pid"; wait "$pid"; } 2>/dev/null; done
 busy=""
 stop_app
@@ -308,4 +312,6 @@ for name, text in (("sound request to first sample, device open (ms)", "${latenc
 print(f"{'   (a sound right after the music, as where a level begins: ${latency_after_music:-nan} ms)':58}")
 gaps, seconds = "${gaps:-nan nan}".split()
 row(f"gaps in the music on a loaded machine ({seconds} s heard)", gaps, "0", gaps == "0")
+print(f"{'   (the game sound thread as it played: ${music_thread:-not found})':58}")
+print(f"{'   (sound_latency sound thread: ${latency_thread:-not reported})':58}")
 EOF

@@ -15,13 +15,17 @@ icon_at_map=$2
 start_x 1280x1024
 start_wm
 start_sound
-"$icon_at_map" "--- Vodnak 2 ---" 120 >"$work/icon" 2>&1 &
+# The icon the window maps with is the one it keeps (the toolkit's generic
+# icon, replaced a moment later, would fail), and that is the game's own.
+"$icon_at_map" "--- Vodnak 2 ---" "$work/icon.pam" 3 $((patience / 10)) >"$work/icon" 2>&1 &
 watcher=$!
 wait_for "$patience" grep -q watching "$work/icon" || fail "icon_at_map did not start: $(cat "$work/icon")"
 start_game "$program"
 wait_game_window
-wait "$watcher" || fail "the window mapped without the game's icon: $(tail -n 1 "$work/icon")"
-grep -q "48x48" "$work/icon" || fail "the icon has no 48 x 48 picture: $(tail -n 1 "$work/icon")"
+wait "$watcher" || fail "the window did not map with the icon it keeps: $(tail -n 1 "$work/icon")"
+[ -s "$work/icon.pam" ] || fail "the icon has no 48 x 48 picture: $(tail -n 1 "$work/icon")"
+difference=$(compare -metric RMSE resources/vodnak2-48.png "$work/icon.pam" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+awk "BEGIN { exit !($difference < 0.02) }" || fail "the window's icon is not the game's (difference $difference)"
 sleep 2
 kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
 client_geometry "$window"
@@ -31,4 +35,4 @@ pactl list short sink-inputs 2>/dev/null | grep -q . || fail "no sound is playin
 import -window root "$work/shot.png" 2>/dev/null || fail "no screenshot"
 colour=$(convert "$work/shot.png" -crop 100x100+590+300 -resize 1x1 -format '%[fx:mean]' info:)
 awk "BEGIN { exit !($colour > 0.05) }" || fail "the middle of the screen is black: no menu drawn"
-echo "PASS: window maximised with its icon from the first map ($(tail -n 1 "$work/icon")), menu drawn, music on the sound server"
+echo "PASS: window maximised with the game's icon from the first map ($(tail -n 1 "$work/icon"), difference $difference), menu drawn, music on the sound server"

@@ -11,10 +11,12 @@
 #                       and plays, no thread of it real-time
 #   rttime-zero-rtprio  the same, though RLIMIT_RTPRIO 3 lets the program raise
 #                       its priority itself (an audio user's limits)
-#   rtprio              no RLIMIT_RTTIME, RLIMIT_RTPRIO 3: the game lives and
-#                       plays, its sound thread real-time at priority 3 at most
-# Limits this shell cannot set (RLIMIT_RTPRIO above its hard limit, without
-# the privilege) skip the case (exit 77).
+#   rtprio              no RLIMIT_RTTIME, RLIMIT_RTPRIO 3 (or, where that limit
+#                       cannot be raised, the privilege to set a real-time
+#                       priority): the game lives and plays, its sound thread
+#                       real-time at priority 3 at most
+# A case whose limits this shell cannot set (RLIMIT_RTPRIO above its hard
+# limit, without the privilege) is skipped (exit 77).
 #   tests/x11_sound_priority.sh <path to vodnak2> <case>    (from the repository root)
 . "$(dirname "$0")/../tools/desktop.sh"
 program=$1
@@ -24,7 +26,12 @@ lives=8 # seconds the game must live with its music playing
 case "$case" in
 rttime-zero) limits="--rttime=0:0" ;;
 rttime-zero-rtprio) limits="--rttime=0:0 --rtprio=3:3" ;;
-rtprio) limits="--rttime=unlimited:unlimited --rtprio=3:3" ;;
+rtprio)
+    limits="--rttime=unlimited:unlimited --rtprio=3:3"
+    # Without the right to raise the limit, the privilege to set a real-time
+    # priority (root's) lets the program do the same.
+    prlimit $limits true 2>/dev/null || { chrt -r 1 true 2>/dev/null && limits="--rttime=unlimited:unlimited"; }
+    ;;
 *) fail "unknown case $case" ;;
 esac
 # shellcheck disable=SC2086 # the limits are words
@@ -50,7 +57,9 @@ start_game prlimit $limits -- "$program"
 wait_game_window
 wait_for "$patience" sh -c 'pactl list short sink-inputs | grep -q .' || fail "no sound is playing on the sound server"
 grep -q "no sound device" "$work/out" && fail "no sound through the sound server"
-grep -q RLIMIT_RTTIME "/proc/$game/limits" || fail "no limits to read"
+case "$case" in
+rttime-zero*) grep -Eq "^Max realtime timeout +0 +0 " "/proc/$game/limits" || fail "RLIMIT_RTTIME is not 0 for the game" ;;
+esac
 seen_real_time=""
 elapsed=0
 while [ "$elapsed" -lt "$lives" ]; do

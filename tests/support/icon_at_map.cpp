@@ -2,25 +2,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Watches the X server for the first window with the given title to map, and
-// tells whether it had its icon (_NET_WM_ICON) when it mapped. The server
-// reports a window's property changes and its mapping in the order they
-// happened, so the answer does not depend on how fast this program or the
-// machine is.
+// tells whether it mapped with the icon (_NET_WM_ICON) it keeps: an icon set
+// before the map and not changed in the seconds after it (a toolkit's generic
+// icon replaced later by the program's own fails). The server reports a
+// window's property changes and its mapping in the order they happened, so
+// whether the icon came before the map does not depend on how fast this
+// program or the machine is. The icon's 48 x 48 picture, as it stands at the
+// end, goes to a PAM file, to be compared with the program's own.
 //
-//   build/tests/icon_at_map <title> [seconds]
+//   build/icon_at_map <title> <PAM file> [seconds after the map] [seconds]
 // prints "icon WIDTHxHEIGHT ..." (the sizes the icon holds) and exits 0 when
-// the window mapped with its icon; prints "no icon at map" and exits 1 when
-// it mapped without one; exits 2 when no such window mapped within the given
-// seconds (60 unless given), a guard against a hang. Start it before the
-// program whose window it watches.
+// the window mapped with the icon it keeps (3 s after the map unless given);
+// prints why and exits 1 when it mapped without one or the icon changed
+// after; exits 2 when no such window mapped within the given seconds (60
+// unless given), a guard against a hang. Start it before the program whose
+// window it watches.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <set>
 #include <string>
 #include <sys/select.h>
@@ -53,8 +57,9 @@ std::string titleOf(Display* display, Window window)
     return title;
 }
 
-// The sizes in the window's icon now, "" when it has none.
-std::string iconSizes(Display* display, Window window)
+// The sizes in the window's icon now, "" when it has none; its 48 x 48
+// picture, when it has one and pam names a file, into that file.
+std::string iconSizes(Display* display, Window window, const char* pam = nullptr)
 {
     Atom type = None;
     int format = 0;
@@ -72,6 +77,18 @@ std::string iconSizes(Display* display, Window window)
         if (width == 0 || height == 0 || width * height > count - i - 2)
             break;
         sizes += (sizes.empty() ? "" : " ") + std::to_string(width) + "x" + std::to_string(height);
+        if (pam && width == 48 && height == 48)
+            if (FILE* file = std::fopen(pam, "wb")) {
+                std::fprintf(file, "P7\nWIDTH 48\nHEIGHT 48\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n");
+                for (unsigned long k = 0; k < width * height; ++k) {
+                    const unsigned long argb = values[i + 2 + k];
+                    const unsigned char pixel[4] = {static_cast<unsigned char>(argb >> 16),
+                        static_cast<unsigned char>(argb >> 8), static_cast<unsigned char>(argb),
+                        static_cast<unsigned char>(argb >> 24)};
+                    std::fwrite(pixel, 1, 4, file);
+                }
+                std::fclose(file);
+            }
         i += 2 + width * height;
     }
     XFree(data);
@@ -93,12 +110,15 @@ void watch(Display* display, Window window, std::set<Window>& withIcon)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: icon_at_map title [seconds]\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: icon_at_map title pam-file [seconds-after-map] [seconds]\n");
         return 2;
     }
     const std::string wanted = argv[1];
-    const int seconds = argc > 2 ? std::atoi(argv[2]) : 60;
+    const char* pam = argv[2];
+    using Clock = std::chrono::steady_clock;
+    const auto watchAfterMap = std::chrono::seconds(argc > 3 ? std::atoi(argv[3]) : 3);
+    const auto guard = std::chrono::seconds(argc > 4 ? std::atoi(argv[4]) : 60);
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "icon_at_map: no X display\n");
@@ -112,14 +132,15 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     std::set<Window> withIcon;
-    const time_t end = time(nullptr) + seconds;
-    while (time(nullptr) < end) {
+    Window mapped = None; // the window, once it has mapped with an icon
+    auto end = Clock::now() + guard;
+    while (Clock::now() < end) {
         if (!XPending(display)) {
             const int fd = ConnectionNumber(display);
             fd_set readable;
             FD_ZERO(&readable);
             FD_SET(fd, &readable);
-            timeval wait{1, 0};
+            timeval wait{0, 100000};
             select(fd + 1, &readable, nullptr, nullptr, &wait);
             continue;
         }
@@ -131,23 +152,34 @@ int main(int argc, char** argv)
                 watch(display, event.xcreatewindow.window, withIcon);
             break;
         case PropertyNotify:
-            if (event.xproperty.atom == iconAtom && event.xproperty.state == PropertyNewValue)
+            if (event.xproperty.atom != iconAtom)
+                break;
+            if (event.xproperty.window == mapped) {
+                std::printf("the icon changed after the map\n");
+                return 1;
+            }
+            if (event.xproperty.state == PropertyNewValue)
                 withIcon.insert(event.xproperty.window);
             break;
         case MapNotify: {
             const Window window = event.xmap.window;
-            if (event.xmap.event != window || titleOf(display, window) != wanted)
+            if (mapped != None || event.xmap.event != window || titleOf(display, window) != wanted)
                 break;
             if (!withIcon.count(window)) {
                 std::printf("no icon at map\n");
                 return 1;
             }
-            std::printf("icon %s\n", iconSizes(display, window).c_str());
-            return 0;
+            mapped = window;
+            end = Clock::now() + watchAfterMap;
+            break;
         }
         default: break;
         }
     }
-    std::printf("no window titled %s mapped within %d s\n", wanted.c_str(), seconds);
+    if (mapped != None) {
+        std::printf("icon %s\n", iconSizes(display, mapped, pam).c_str());
+        return 0;
+    }
+    std::printf("no window titled %s mapped within %d s\n", wanted.c_str(), int(guard.count()));
     return 2;
 }

@@ -11,7 +11,7 @@
 # whose pictures and sounds are gone; and the launcher, which a desktop menu
 # starts with a login session's PATH, from any prefix.
 #   tests/installed_program.sh <build folder>
-build=$1
+build=$(cd "$1" && pwd)
 source=$(cd "$(dirname "$0")/.." && pwd)
 . "$(dirname "$0")/../tools/desktop.sh"
 app=cz.mlhovar.vodnak2

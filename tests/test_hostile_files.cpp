@@ -433,7 +433,7 @@ private slots:
         qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=16");
     }
 
-    void aBadFileGivesTheUsualAnswerAtOnceInBoundedMemory_data()
+    void aBadFileGivesTheUsualAnswerInBoundedProcessorTimeAndMemory_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("fixture");
@@ -508,7 +508,7 @@ private slots:
             << "1|written" << QByteArray("[A]\r\nm=2\r\nk=1\r\nnovy=1\r\n\r\n[B]\r\n");
     }
 
-    void aBadFileGivesTheUsualAnswerAtOnceInBoundedMemory()
+    void aBadFileGivesTheUsualAnswerInBoundedProcessorTimeAndMemory()
     {
         QFETCH(QString, command);
         QFETCH(int, fixture);

@@ -92,8 +92,10 @@ constexpr auto CloseWait = std::chrono::milliseconds(2000);
 constexpr int Channel = 0;
 constexpr int Frequency = 44100;
 constexpr int OutputChannels = 2;
-constexpr int ShortBufferFrames = 512;  // about 12 ms: a hit is heard as the drink bursts
-constexpr int MusicBufferFrames = 2048; // about 46 ms: the music rides out a busy moment
+constexpr int ShortBufferFrames = 512; // about 12 ms: a hit is heard as the drink bursts
+// About 46 ms: the music rides out a busy moment. The real-time limit the
+// sound thread needs follows from it (SoundThreadPriority.cpp).
+constexpr int MusicBufferFrames = 2048;
 // A wave file larger than this (about 6 s of 22 kHz mono) streams while it plays.
 constexpr size_t LongSoundBytes = 256 * 1024;
 int idleCloseMs = 2000;

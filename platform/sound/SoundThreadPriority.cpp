@@ -14,9 +14,13 @@
 
 namespace {
 
-// The sound thread's buffers: the music's is the longer (SoundSdl.cpp).
+// The sound thread's buffers: the music's is the longer (MusicBufferFrames
+// and Frequency in SoundSdl.cpp, which must agree).
 constexpr long long MusicBufferFrames = 2048;
 constexpr long long Frequency = 44100;
+// The kernel counts a real-time thread's time in scheduler ticks: 10 ms at
+// the slowest tick rate (100 Hz).
+constexpr long long SlowestTickUs = 10000;
 
 // The real-time priority the sound thread asks for itself: any such priority
 // runs before every ordinary process; a low one leaves the sound server's own
@@ -82,7 +86,7 @@ String describeThisThread(rlim_t limit)
 
 rlim_t SoundThreadRealTimeLimitNeeded()
 {
-    return rlim_t(2 * MusicBufferFrames * 1000000 / Frequency);
+    return rlim_t(MusicBufferFrames * 1000000 / Frequency + SlowestTickUs);
 }
 
 bool RealTimeLimitAllowsSoundThread(rlim_t softLimit)

@@ -15,9 +15,11 @@
 #include <sys/resource.h>
 
 // The smallest real-time limit (soft RLIMIT_RTTIME, microseconds) under which
-// the sound thread may run real-time: two periods of the music's buffer, the
-// longest the thread works between two blocking calls, so that a slow moment
-// and the kernel's counting in whole scheduler ticks both fit.
+// the sound thread may run real-time: one period of the music's buffer (the
+// most processor time the thread can use between two blocking calls and still
+// keep up, about 46 ms) and one scheduler tick at the slowest rate (10 ms), as
+// the kernel counts the time in whole ticks. RealtimeKit's usual limit, which
+// SDL sets to 100 ms, allows it.
 rlim_t SoundThreadRealTimeLimitNeeded();
 
 // Whether a process whose soft real-time limit is this may have the sound

@@ -21,8 +21,8 @@
 //
 // A program that writes the file in place (cut to nothing, then written piece
 // by piece, as many editors save) can be caught half-way by a read. So a read
-// is repeated until two reads in a row find the same bytes (at most a few
-// times), and a write keeps the keys this object has read or written: one that
+// is repeated while the file changes under it (at most a few times), and a
+// write keeps the keys this object has read or written: one that
 // was in the file at its last read and is gone at the write is put back with
 // the value it had (a key deleted by hand while the game runs comes back at its
 // next save). Two copies of the game take turns: a write holds a lock on the

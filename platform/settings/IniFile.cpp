@@ -447,23 +447,50 @@ String replaceFile(const String& linkOrPath, const std::string& content)
     return {};
 }
 
-// Reads the file until two reads in a row find the same (at most MaxReads
-// reads): a program that writes the file in place, cut to nothing and then
-// written piece by piece, is not caught half-way unless it pauses for longer
-// than a read. After MaxReads the last read is taken; a write then still
-// keeps the keys of the game (TIniFile::Update).
+// What tells that a file changed: which file it is, its size and its times.
+struct Stamp {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+    timespec changed;
+};
+
+std::optional<Stamp> stampOf(const String& path)
+{
+    struct stat st { };
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+bool sameStamp(const std::optional<Stamp>& a, const std::optional<Stamp>& b)
+{
+    const auto same = [](const timespec& x, const timespec& y) {
+        return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;
+    };
+    return a && b && a->device == b->device && a->inode == b->inode && a->size == b->size
+        && same(a->modified, b->modified) && same(a->changed, b->changed);
+}
+
+// Reads the file again (at most MaxReads times) while it changes under the
+// read: a program that writes the file in place, cut to nothing and then
+// written piece by piece, is not taken half-way unless it pauses between two
+// pieces for longer than a read. Each piece changes the file's size, so the
+// file looked at before and after the read tells it without reading twice.
+// After MaxReads the last read is taken; a write then still keeps the keys
+// of the game (TIniFile::Update).
 constexpr int MaxReads = 8;
 
 FileRead readSettled(const String& path, std::string& bytes)
 {
-    FileRead status = ReadRegularFile(path, MaxSettingsFileBytes, bytes);
-    for (int read = 1; read < MaxReads; ++read) {
-        std::string again;
-        const FileRead next = ReadRegularFile(path, MaxSettingsFileBytes, again);
-        if (next == status && again == bytes)
+    FileRead status = FileRead::Missing;
+    for (int read = 0; read < MaxReads; ++read) {
+        const auto before = stampOf(path);
+        status = ReadRegularFile(path, MaxSettingsFileBytes, bytes);
+        const auto after = stampOf(path);
+        if (status != FileRead::Read || (sameStamp(before, after) && static_cast<size_t>(after->size) == bytes.size()))
             break;
-        status = next;
-        bytes = std::move(again);
     }
     return status;
 }

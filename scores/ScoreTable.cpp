@@ -24,8 +24,8 @@ ScoreRows TableInFile(const TIniFile& file)
     ScoreRows rows;
     for (int row = 0; row < ScoreTableRows; ++row) {
         const bool first = row == 0;
-        rows[row].score = file.ReadString("NejlepsiSkore", ScoreTableKeys[row], first ? "1" : "0");
-        rows[row].name = file.ReadString("JmenaHracu", ScoreTableKeys[row],
+        rows[row].score = file.ReadString(ScoreTableSections[0], ScoreTableKeys[row], first ? "1" : "0");
+        rows[row].name = file.ReadString(ScoreTableSections[1], ScoreTableKeys[row],
             first ? "Rybin a Kotel"
                   // TRANSLATORS: "prázdno": the name in an empty row of the top-five table, a label of
                   // 98 px, Comic Sans MS 16 px. "obtížnost": the difficulty of an empty row, 40 px,
@@ -34,7 +34,7 @@ ScoreRows TableInFile(const TIniFile& file)
     }
     for (int row = 0; row < ScoreTableRows; ++row)
         rows[row].difficulty = file.ReadString(
-            "Obtiznost", ScoreTableKeys[row], row == 0 ? "Mlhovar" : TrMark("obtížnost"));
+            ScoreTableSections[2], ScoreTableKeys[row], row == 0 ? "Mlhovar" : TrMark("obtížnost"));
     return rows;
 }
 

@@ -19,7 +19,9 @@ inline constexpr LabelOfForm NameLabels[ScoreTableRows] = {
     &TForm1::LabelSName1, &TForm1::LabelSName2, &TForm1::LabelSName3, &TForm1::LabelSName4, &TForm1::LabelSName5};
 inline constexpr LabelOfForm DifficultyLabels[ScoreTableRows] = {
     &TForm1::LabelSObtiz1, &TForm1::LabelSObtiz2, &TForm1::LabelSObtiz3, &TForm1::LabelSObtiz4, &TForm1::LabelSObtiz5};
-// The key of each row in the table's three sections of the settings file.
+// The table's three sections of the settings file, scores, names and
+// difficulties, and the key of each row in them.
+inline constexpr const char* ScoreTableSections[3] = {"NejlepsiSkore", "JmenaHracu", "Obtiznost"};
 inline constexpr const char* ScoreTableKeys[ScoreTableRows] = {"Prvni", "Druhy", "Treti", "Ctvrty", "Paty"};
 
 // One row of the table: its three cells, as the labels show them.

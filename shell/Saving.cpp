@@ -25,17 +25,15 @@
 
 namespace {
 
-const char* const TableSections[] = {"NejlepsiSkore", "JmenaHracu", "Obtiznost"};
-
 std::vector<TIniFile::Entry> tableEntries(const ScoreRows& rows)
 {
     std::vector<TIniFile::Entry> entries;
     for (int row = 0; row < ScoreTableRows; ++row)
-        entries.push_back({TableSections[0], ScoreTableKeys[row], rows[row].score});
+        entries.push_back({ScoreTableSections[0], ScoreTableKeys[row], rows[row].score});
     for (int row = 0; row < ScoreTableRows; ++row)
-        entries.push_back({TableSections[1], ScoreTableKeys[row], rows[row].name});
+        entries.push_back({ScoreTableSections[1], ScoreTableKeys[row], rows[row].name});
     for (int row = 0; row < ScoreTableRows; ++row)
-        entries.push_back({TableSections[2], ScoreTableKeys[row], rows[row].difficulty});
+        entries.push_back({ScoreTableSections[2], ScoreTableKeys[row], rows[row].difficulty});
     return entries;
 }
 
@@ -56,7 +54,7 @@ std::vector<TIniFile::Entry> settingsShown(const TForm1& f)
 
 bool isTableKey(const TIniFile::Entry& entry)
 {
-    for (const char* section : TableSections)
+    for (const char* section : ScoreTableSections)
         if (entry.section == section)
             return true;
     return false;

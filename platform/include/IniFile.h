@@ -79,7 +79,7 @@ public:
     };
     // Sets every entry, in order, as WriteString would, and replaces the file
     // once: afterwards the file holds all of them or, when the write fails
-    // (same Exception as WriteString), none.
+    // (same Exception as WriteString), none. No entries, no write.
     void WriteStrings(const std::vector<Entry>& entries);
 
     // A write that depends on what the file holds: reads the file afresh, hands

@@ -14,8 +14,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -71,19 +74,34 @@ bool sameName(const String& a, const String& b)
     return true;
 }
 
+// The run's own folder goes when the run ends (libFuzzer ends a run with
+// exit): what a settings save may leave beside the file, and the folder.
+void removeFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
 } // namespace
 
+// The folder is made in $TMPDIR when that is set, else in memory (/dev/shm),
+// else in /tmp.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char name[] = "/dev/shm/vodnak2-fuzz-XXXXXX";
-    char fallback[] = "/tmp/vodnak2-fuzz-XXXXXX";
-    const char* made = ::mkdtemp(name);
-    if (!made)
-        made = ::mkdtemp(fallback);
-    if (!made)
-        std::abort();
-    folder = made;
-    return 0;
+    std::vector<std::string> bases;
+    if (const char* tmpdir = std::getenv("TMPDIR"); tmpdir && *tmpdir == '/')
+        bases.emplace_back(tmpdir);
+    bases.emplace_back("/dev/shm");
+    bases.emplace_back("/tmp");
+    for (const std::string& base : bases) {
+        std::string name = base + "/vodnak2-fuzz-XXXXXX";
+        if (::mkdtemp(name.data())) {
+            folder = name;
+            std::atexit(removeFolder);
+            return 0;
+        }
+    }
+    std::abort();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -5,6 +5,7 @@
 #include "ScoreTable.h"
 
 #include "GameState.h"
+#include "Language.h"
 
 namespace {
 
@@ -17,6 +18,58 @@ void shiftDown(TForm1& form, const LabelOfForm (&column)[ScoreTableRows], int ro
 }
 
 } // namespace
+
+ScoreRows TableInFile(const TIniFile& file)
+{
+    ScoreRows rows;
+    for (int row = 0; row < ScoreTableRows; ++row) {
+        const bool first = row == 0;
+        rows[row].score = file.ReadString(ScoreTableSections[0], ScoreTableKeys[row], first ? "1" : "0");
+        rows[row].name = file.ReadString(ScoreTableSections[1], ScoreTableKeys[row],
+            first ? "Rybin a Kotel"
+                  // TRANSLATORS: "prázdno": the name in an empty row of the top-five table, a label of
+                  // 98 px, Comic Sans MS 16 px. "obtížnost": the difficulty of an empty row, 40 px,
+                  // right-aligned, same font. Both stay Czech in the settings file.
+                  : TrMarkIn("score table", "prázdno"));
+    }
+    for (int row = 0; row < ScoreTableRows; ++row)
+        rows[row].difficulty = file.ReadString(
+            ScoreTableSections[2], ScoreTableKeys[row], row == 0 ? "Mlhovar" : TrMark("obtížnost"));
+    return rows;
+}
+
+ScoreRows TableShown(const TForm1& form)
+{
+    ScoreRows rows;
+    for (int row = 0; row < ScoreTableRows; ++row)
+        rows[row] = {(form.*ScoreLabels[row])->Caption(), (form.*NameLabels[row])->Caption(),
+            (form.*DifficultyLabels[row])->Caption()};
+    return rows;
+}
+
+void ShowTable(TForm1& form, const ScoreRows& rows)
+{
+    for (int row = 0; row < ScoreTableRows; ++row)
+        (form.*ScoreLabels[row])->SetCaption(rows[row].score);
+    for (int row = 0; row < ScoreTableRows; ++row)
+        (form.*NameLabels[row])->SetCaption(rows[row].name);
+    for (int row = 0; row < ScoreTableRows; ++row)
+        (form.*DifficultyLabels[row])->SetCaption(rows[row].difficulty);
+}
+
+bool PutInTable(ScoreRows& rows, const ScoreRow& row, int finalScore)
+{
+    for (int at = 0; at < ScoreTableRows; ++at) {
+        int score = 0;
+        if (!TryStrToInt(rows[at].score, score) || score >= finalScore)
+            continue;
+        for (int below = ScoreTableRows - 1; below > at; --below)
+            rows[below] = rows[below - 1];
+        rows[at] = row;
+        return true;
+    }
+    return false;
+}
 
 void SetScoreTableVisible(TForm1& form, bool visible)
 {
@@ -58,7 +111,8 @@ void TForm1::btnSkoreClick(TObject*)
 
 // Enter puts the final score in at the first row, from the top, whose score is
 // lower; rows with the same score stay above the new entry. A score cell that is
-// not a number stops the entry with an error before anything changes.
+// not a number stops the entry with an error before anything changes. The save
+// that follows puts the new row into the table as the file then holds it.
 void TForm1::SkoreEditKeyPress(TObject* Sender, char32_t& Key)
 {
     if (Key != 13)
@@ -77,6 +131,9 @@ void TForm1::SkoreEditKeyPress(TObject* Sender, char32_t& Key)
     for (TRadioButton* difficulty : {rbtnNepic, rbtnMalej, rbtnStredni, rbtnVelkej, rbtnNorek})
         if (difficulty->Checked())
             (this->*DifficultyLabels[row])->SetCaption(difficulty->Caption());
+
+    wonEntry_ = WonEntry{VysledneBody, (this->*ScoreLabels[row])->Caption(), (this->*NameLabels[row])->Caption(),
+        (this->*DifficultyLabels[row])->Caption()};
 
     SkoreEdit->Hide();
     btnUlozClick(Sender);

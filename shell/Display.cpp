@@ -10,20 +10,16 @@
 #include "Unit1.h"
 #include "Zoom.h"
 
-namespace {
-const char* const Section = "Zobrazeni";
-} // namespace
-
 bool IsMotionChoice(const String& choice)
 {
     return choice == "classic" || choice == "smooth";
 }
 
 // At program start, after the start-up pass: the command line's choice, else
-// the saved one; anything but "classic" glides.
+// the saved one, in any letter case; anything but "classic" glides.
 void TForm1::UseMotion(const String& commandLineChoice)
 {
-    const String choice = commandLineChoice.empty() ? IniFile->ReadString(Section, "Pohyb", "smooth")
+    const String choice = commandLineChoice.empty() ? LowerAscii(IniFile->ReadString(DisplaySection, "Pohyb", "smooth"))
                                                     : commandLineChoice;
     SetSmoothMotion(choice != "classic");
 }
@@ -31,18 +27,26 @@ void TForm1::UseMotion(const String& commandLineChoice)
 // At program start, before the zoom: --fullscreen, else the saved choice.
 void TForm1::UseFullScreen(bool commandLine)
 {
-    SetFullScreen(commandLine || IniFile->ReadBool(Section, "CelaObrazovka", false));
+    SetFullScreen(commandLine || IniFile->ReadBool(DisplaySection, "CelaObrazovka", false));
 }
 
 // The player switched full screen on or off by key: a zoom chosen to fit fits
-// the new size, and the choice is remembered. A settings file that cannot be
-// written is told as for the zoom keys: once in the run, never during a game.
+// the new size, and the choice is remembered.
 void TForm1::FormFullScreen(TObject*)
 {
     if (ZoomChosenToFit())
         SetZoom(ZoomFactor("fit"));
+    RememberDisplay("CelaObrazovka", BoolText(FullScreen()));
+}
+
+// Each change the player makes by key or click is written at once, that key
+// alone. A settings file that cannot be written is told once in the run, and
+// never during a game: the zoom keys, F11 and the language switch go on
+// working, for this run only.
+void TForm1::RememberDisplay(const String& key, const String& value)
+{
     try {
-        IniFile->WriteBool(Section, "CelaObrazovka", FullScreen());
+        IniFile->WriteString(DisplaySection, key, value);
     } catch (const Exception& error) {
         TellUnsaved(error.Message());
     }

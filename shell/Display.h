@@ -10,5 +10,10 @@
 
 #include "Strings.h"
 
+// The settings file's section of how the window shows the game: the zoom
+// (Zvetseni), the motion (Pohyb), full screen (CelaObrazovka) and the
+// language (Jazyk). The Windows copy of the game never reads it.
+inline constexpr const char* DisplaySection = "Zobrazeni";
+
 // Whether a text names a motion: "classic" or "smooth".
 bool IsMotionChoice(const String& choice);

@@ -4,6 +4,7 @@
 // The language: chosen at program start, and switched in the menu with
 // "Čeština | English", which remembers the choice in [Zobrazeni] Jazyk. The
 // settings file itself stays Czech whatever the language on screen.
+#include "Display.h"
 #include "GameState.h"
 #include "LanguageChoice.h"
 #include "Unit1.h"
@@ -12,14 +13,13 @@
 
 namespace {
 
-const char* const Section = "Zobrazeni";
 const char* const Key = "Jazyk";
 
 } // namespace
 
 void TForm1::UseLanguage(const String& commandLineChoice)
 {
-    const String saved = IniFile->ReadString(Section, Key, "");
+    const String saved = IniFile->ReadString(DisplaySection, Key, "");
     SetLanguage(ChooseLanguage(commandLineChoice, saved, [](const char* name) { return std::getenv(name); }));
 }
 
@@ -28,7 +28,7 @@ void TForm1::ChooseLanguageClick(Language language)
     if (language != CurrentLanguage())
         SetLanguage(language);
     ShowLanguageSwitch(); // a click on the language in use leaves it chosen
-    IniFile->WriteString(Section, Key, LanguageCode(language));
+    RememberDisplay(Key, LanguageCode(language));
 }
 
 // The language in use is the one shown pressed, in bold.

@@ -36,21 +36,7 @@ void TForm1::FormCreate(TObject* Sender)
 
     IniFile = std::make_unique<TIniFile>("Default.vd2");
 
-    for (int row = 0; row < ScoreTableRows; ++row)
-        (this->*ScoreLabels[row])
-            ->SetCaption(IniFile->ReadString("NejlepsiSkore", ScoreTableKeys[row], row == 0 ? "1" : "0"));
-    for (int row = 0; row < ScoreTableRows; ++row)
-        (this->*NameLabels[row])
-            ->SetCaption(IniFile->ReadString("JmenaHracu", ScoreTableKeys[row],
-                row == 0 ? "Rybin a Kotel"
-                         // TRANSLATORS: "prázdno": the name in an empty row of the top-five table, a label of
-                         // 98 px, Comic Sans MS 16 px. "obtížnost": the difficulty of an empty row, 40 px,
-                         // right-aligned, same font. Both stay Czech in the settings file.
-                         : TrMarkIn("score table", "prázdno")));
-    for (int row = 0; row < ScoreTableRows; ++row)
-        (this->*DifficultyLabels[row])
-            ->SetCaption(
-                IniFile->ReadString("Obtiznost", ScoreTableKeys[row], row == 0 ? "Mlhovar" : TrMark("obtížnost")));
+    ShowTable(*this, TableInFile(*IniFile));
 
     VodnakEdit->SetText(IniFile->ReadString("CestyKObrazkum", "Vodnak", "./img/vlastni/vodnak.jpg"));
     BumbalEdit->SetText(IniFile->ReadString("CestyKObrazkum", "Bumbal", "./img/vlastni/bumbal.jpg"));
@@ -66,6 +52,7 @@ void TForm1::FormCreate(TObject* Sender)
     rbtnStredni->SetChecked(IniFile->ReadBool("Obtiznosti", "Stredni", false));
     rbtnVelkej->SetChecked(IniFile->ReadBool("Obtiznosti", "Velkej", false));
     rbtnNorek->SetChecked(IniFile->ReadBool("Obtiznosti", "Norek", false));
+    RememberSettingsRead();
 
     if (!VlastniObrazky) {
         CestaVodnak = ".\\img\\level1\\vodnak.jpg";

@@ -18,8 +18,12 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "IniFile.h"
 #include "Language.h"
 #include "Timers.h"
+
+#include <optional>
+#include <vector>
 
 class TForm1 : public TForm {
 public:
@@ -129,6 +133,10 @@ public:
     // its text), once in a run: later failures say nothing. During a game the
     // box waits for the return to the menu.
     void TellUnsaved(const String& error);
+    // Remembers a display setting the player changed (zoom, full screen,
+    // language) in [Zobrazeni]; a file that cannot be written is told as by
+    // TellUnsaved.
+    void RememberDisplay(const String& key, const String& value);
     void UseZoom(const String& commandLineChoice);
     void UseMotion(const String& commandLineChoice);
     void UseFullScreen(bool commandLine);
@@ -189,6 +197,19 @@ private:
     void TellWaitingUnsaved(); // back in the menu: what TellUnsaved kept for it
     bool unsavedTold_ = false; // TellUnsaved has spoken in this run
     String unsavedWaiting_;    // its text while it waits for the menu
+
+    // A save writes only what the run changed (shell/Saving.cpp): the keys of
+    // a save as the last start-up pass read them (or the last save wrote
+    // them), and a win put into the table and not yet saved.
+    void RememberSettingsRead();
+    std::vector<TIniFile::Entry> settingsRead_;
+    struct WonEntry {
+        int finalScore;
+        String score;
+        String name;
+        String difficulty;
+    };
+    std::optional<WonEntry> wonEntry_;
 };
 
 extern TForm1* Form1;

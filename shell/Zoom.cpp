@@ -6,7 +6,7 @@
 #include "Zoom.h"
 
 #include "Application.h"
-#include "Exception.h"
+#include "Display.h"
 #include "GameState.h"
 #include "Unit1.h"
 #include "WindowSize.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-const char* const Section = "Zobrazeni";
 const char* const Key = "Zvetseni";
 
 bool chosenToFit = false;
@@ -79,7 +78,7 @@ void TForm1::UseZoom(const String& commandLineChoice)
         SetZoom(ZoomFactor(commandLineChoice));
         return;
     }
-    const String saved = IniFile->ReadString(Section, Key, "1");
+    const String saved = LowerAscii(IniFile->ReadString(DisplaySection, Key, "1")); // "FIT" too
     chosenToFit = saved == "fit";
     SetZoom(std::min(ZoomFactor(saved), fittingZoom()));
 }
@@ -89,14 +88,9 @@ bool ZoomChosenToFit()
     return chosenToFit;
 }
 
-// The player changed the zoom by key: remember it. A settings file that cannot
-// be written is told once in the run, and never during a game.
+// The player changed the zoom by key: remember it.
 void TForm1::FormZoom(TObject*)
 {
     chosenToFit = false;
-    try {
-        IniFile->WriteString(Section, Key, ZoomText(Zoom()));
-    } catch (const Exception& error) {
-        TellUnsaved(error.Message());
-    }
+    RememberDisplay(Key, ZoomText(Zoom()));
 }

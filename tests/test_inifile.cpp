@@ -13,10 +13,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <mutex>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -83,6 +89,28 @@ int permissionsOf(const QString& path)
 {
     struct stat st { };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+const char* const Rows[] = {"Prvni", "Druhy", "Treti", "Ctvrty", "Paty"};
+
+// The top five as a file holds it, every score 900 and less.
+QByteArray topFive()
+{
+    QByteArray text;
+    for (const char* section : {"NejlepsiSkore", "JmenaHracu", "Obtiznost"}) {
+        text += "[" + QByteArray(section) + "]\r\n";
+        for (int row = 0; row < 5; ++row)
+            text += QByteArray(Rows[row]) + "=" + QByteArray(section).left(1) + QByteArray::number(900 - row) + "\r\n";
+    }
+    return text;
+}
+
+// Reads the top five as the start-up pass does.
+void readTopFive(const TIniFile& ini)
+{
+    for (const char* section : {"NejlepsiSkore", "JmenaHracu", "Obtiznost"})
+        for (const char* row : Rows)
+            ini.ReadString(section, row, "-");
 }
 
 enum Sabotage { SettingsFileIsAFolder, SettingsFolderIsAFile, DiskFull, FolderNotWritable, ReadOnlyFile, TooLarge };
@@ -552,6 +580,183 @@ private slots:
         QCOMPARE(game.ReadString("Zobrazeni", "Zvetseni", "-"), String("2"));
         if (meanwhile == "<second>")
             QCOMPARE(game.ReadString("NejlepsiSkore", "R0", "-"), String("500"));
+    }
+
+    // An editor that saves in place cuts the file to nothing and writes it
+    // again piece by piece: a save whose read catches it half-way puts back
+    // the keys the game had read, as they were. Keys the game never asked
+    // for are the editor's business.
+    void aSaveKeepsTheKeysItKnowsThatACutFileLacks_data()
+    {
+        QTest::addColumn<QByteArray>("cut"); // the file at the save
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray zoom = "[Zobrazeni]\r\nZvetseni=2\r\n";
+        const QByteArray table = "[NejlepsiSkore]\r\nPrvni=500\r\nDruhy=\"400\"\r\n[JmenaHracu]\r\nPrvni=Ota\r\n";
+        QTest::newRow("cut to nothing") << QByteArray() << table + zoom;
+        QTest::newRow("cut after the first score")
+            << QByteArray("[Poznamka]\r\ncizi=1\r\n[NejlepsiSkore]\r\nPrvni=500\r\n")
+            << "[Poznamka]\r\ncizi=1\r\n" + table + zoom;
+        QTest::newRow("only the note written so far")
+            << QByteArray("[Poznamka]\r\ncizi=1\r\n") << "[Poznamka]\r\ncizi=1\r\n" + table + zoom;
+        QTest::newRow("the file removed: let go") << QByteArray("<removed>") << zoom;
+    }
+
+    void aSaveKeepsTheKeysItKnowsThatACutFileLacks()
+    {
+        QFETCH(QByteArray, cut);
+        QFETCH(QByteArray, after);
+        TIniFile game = givenFile(
+            "[Poznamka]\r\ncizi=1\r\n[NejlepsiSkore]\r\nPrvni=500\r\nDruhy=\"400\"\r\n"
+            "[JmenaHracu]\r\nPrvni=Ota\r\n");
+        for (const char* row : {"Prvni", "Druhy", "Treti"})
+            game.ReadString("NejlepsiSkore", row, "0");
+        game.ReadString("JmenaHracu", "Prvni", "-");
+        if (cut == "<removed>")
+            QVERIFY(QFile::remove(settingsFile()));
+        else
+            putBytes(settingsFile(), cut);
+
+        game.WriteString("Zobrazeni", "Zvetseni", "2");
+
+        QCOMPARE(bytesOf(settingsFile()), after);
+        // The next cut is mended the same way; a key let go stays gone.
+        putBytes(settingsFile(), "");
+        game.WriteString("Zobrazeni", "Zvetseni", "2");
+        QCOMPARE(bytesOf(settingsFile()), QByteArray(after).replace("[Poznamka]\r\ncizi=1\r\n", ""));
+    }
+
+    // What a write puts back is what the file held at the object's last look:
+    // a key another copy changed meanwhile comes back with the new value.
+    void aKeyIsPutBackAsTheLastReadOrWriteSawIt()
+    {
+        TIniFile game = givenFile("[NejlepsiSkore]\r\nPrvni=500\r\n");
+        game.ReadString("NejlepsiSkore", "Prvni", "0");
+        putBytes(settingsFile(), "[NejlepsiSkore]\r\nPrvni=600\r\n"); // another copy's win
+        game.WriteString("Zobrazeni", "Zvetseni", "2");
+        putBytes(settingsFile(), "[Zobrazeni]\r\n"); // an editor half-way
+        game.WriteString("Zvuk", "Hodnota", "1");
+        QCOMPARE(bytesOf(settingsFile()),
+            QByteArray("[Zobrazeni]\r\nZvetseni=2\r\n[NejlepsiSkore]\r\nPrvni=600\r\n[Zvuk]\r\nHodnota=1\r\n"));
+    }
+
+    // An editor saving in place again and again (cut to nothing, then 16 KB
+    // at a time) while the game saves its zoom: no save of the game may drop
+    // the top five, whatever moment its read catches. Before each new round
+    // the editor looks at what the game's last save left in the file.
+    void aSaveRacingAnEditorThatWritesInPlaceKeepsTheTopFive()
+    {
+        QByteArray text = "[Poznamky]\r\n";
+        for (int line = 0; text.size() < 100000; ++line)
+            text += "radek" + QByteArray::number(line) + "=nejaka poznamka k vodnikovi\r\n";
+        text += topFive() + "[Zobrazeni]\r\nZvetseni=1\r\n";
+        TIniFile game = givenFile(text);
+        readTopFive(game);
+        const std::string path = settingsFile().toStdString();
+
+        std::atomic<bool> stop = false;
+        std::atomic<bool> halfWay = false;
+        std::mutex faultsLock;
+        QStringList faults;
+        std::thread editor([&] {
+            while (!stop) {
+                const QByteArray before = bytesOf(settingsFile());
+                const bool games = !before.contains("Zvetseni=1\r\n");
+                if (games && !before.contains(topFive())) {
+                    const std::lock_guard guard(faultsLock);
+                    faults << QString::fromLatin1(before.right(400));
+                }
+                const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                if (fd < 0)
+                    continue;
+                halfWay = true;
+                for (qsizetype at = 0; at < text.size(); at += 16384) {
+                    const qsizetype piece = std::min<qsizetype>(16384, text.size() - at);
+                    if (::write(fd, text.constData() + at, static_cast<size_t>(piece)) != piece)
+                        break;
+                    sched_yield();
+                }
+                ::close(fd);
+                halfWay = false;
+                sched_yield();
+            }
+        });
+        int caught = 0;
+        for (int save = 0; save < 300; ++save) {
+            caught += halfWay ? 1 : 0;
+            game.WriteString("Zobrazeni", "Zvetseni", save % 2 ? "2" : "3");
+        }
+        stop = true;
+        editor.join();
+
+        QVERIFY2(faults.isEmpty(),
+            qPrintable(QString::number(faults.size()) + " short saves, one ends:\n" + faults.value(0)));
+        QVERIFY(bytesOf(settingsFile()).contains(topFive()));
+        qInfo("%d of 300 saves began while the editor was half-way", caught);
+    }
+
+    // Two copies of the game saving at the same moments: each save sets its
+    // key in the file as the other copy's last save left it.
+    void twoCopiesSavingAtOnceLoseNothing()
+    {
+        QVERIFY(QDir().mkpath(folder()));
+        int start[2];
+        QCOMPARE(::pipe(start), 0);
+        constexpr int Saves = 60;
+        pid_t copies[2];
+        for (int copy = 0; copy < 2; ++copy) {
+            copies[copy] = ::fork();
+            if (copies[copy] == 0) {
+                ::close(start[1]);
+                char go;
+                [[maybe_unused]] const ssize_t none = ::read(start[0], &go, 1); // both go when the pipe closes
+                try {
+                    for (int save = 0; save < Saves; ++save)
+                        TIniFile("Default.vd2").WriteString(copy == 0 ? "A" : "B", "k" + IntToStr(save), "1");
+                } catch (const Exception&) {
+                    ::_exit(1);
+                }
+                ::_exit(0);
+            }
+            QVERIFY(copies[copy] > 0);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t copy : copies) {
+            int status = 0;
+            QCOMPARE(::waitpid(copy, &status, 0), copy);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+
+        const TIniFile after("Default.vd2");
+        QStringList lost;
+        for (const char* section : {"A", "B"})
+            for (int save = 0; save < Saves; ++save)
+                if (after.ReadString(section, "k" + IntToStr(save), "-") != "1")
+                    lost << QString(section) + "/k" + QString::number(save);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(" ")));
+    }
+
+    // Update decides from the file as the write finds it; when it sets
+    // nothing, the file is not touched, not even rewritten.
+    void updateDecidesFromTheFileAsTheWriteFindsIt()
+    {
+        TIniFile game = givenFile("[A]\r\nk=1\r\n");
+        QCOMPARE(game.ReadString("A", "k", "-"), String("1"));
+        putBytes(settingsFile(), "[A]\r\nk=7\r\n");
+        game.Update([](const TIniFile& now) {
+            return now.ReadString("A", "k", "-") == "7" ? std::vector<TIniFile::Entry>{{"A", "m", "seen"}}
+                                                        : std::vector<TIniFile::Entry>{};
+        });
+        QCOMPARE(bytesOf(settingsFile()), QByteArray("[A]\r\nk=7\r\nm=seen\r\n"));
+
+        QVERIFY(QFile::setPermissions(settingsFile(), QFile::ReadOwner));
+        bool asked = false;
+        game.Update([&](const TIniFile& now) {
+            asked = now.ValueExists("a", "M") && !now.ValueExists("B", "m") && !now.ValueExists("A", "x");
+            return std::vector<TIniFile::Entry>{};
+        });
+        QVERIFY(asked);
+        QCOMPARE(bytesOf(settingsFile()), QByteArray("[A]\r\nk=7\r\nm=seen\r\n"));
     }
 
     void manyKeysAreWrittenWithOneReplacementOrNotAtAll()

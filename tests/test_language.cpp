@@ -423,6 +423,27 @@ private slots:
         QCOMPARE(iniValue(game.settingsBytes(), "Obtiznost", "Prvni"), iniValue(written, "Obtiznost", "Prvni"));
         QCOMPARE(iniValue(game.settingsBytes(), "JmenaHracu", "Druhy"), iniValue(written, "JmenaHracu", "Druhy"));
     }
+    // A language that cannot be remembered is said once in the run, as a
+    // zoom or full screen is: the switch goes on working for this run.
+    void aSwitchWithAnUnwritableSettingsFileSaysSoOnce()
+    {
+        const std::string saved = "[Zobrazeni]\r\nJazyk=cs\r\n";
+        GameFixture game(1024, 768, saved);
+        TForm1& form = game.form();
+        QVERIFY(QFile::setPermissions(QString::fromStdString(game.settingsPath()), QFile::ReadOwner));
+
+        for (int switches = 0; switches < 6; ++switches) {
+            const Language wanted = switches % 2 ? Language::Czech : Language::English;
+            Application->Dispatch(&form, [&] { form.ChooseLanguageClick(wanted); });
+            QCOMPARE(CurrentLanguage(), wanted);
+        }
+
+        QCOMPARE(game.dialogs.errors(),
+            std::vector<String>{"Unable to write to " + game.settingsPath() + ".\rThe file is read-only."});
+        QCOMPARE(game.settingsBytes(), saved);
+        form.FormZoom(&form); // nor does the zoom say it again
+        QCOMPARE(game.dialogs.boxes.size(), size_t(1));
+    }
 };
 
 QTEST_MAIN(LanguageTest)

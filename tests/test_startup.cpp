@@ -182,12 +182,15 @@ private slots:
         QCOMPARE(f.LabelSObtiz1->Caption(), String("Středni píč"));
         QCOMPARE(f.VodnakEdit->Text(), String("C:\\Obrazky\\vodnik.bmp"));
         QVERIFY(f.rbtnNorek->Checked() && !f.rbtnMalej->Checked());
-        // Our save keeps the comment and the file's own spelling of the keys.
+        // Our save keeps the comment, the lines of the keys it leaves as they
+        // were, and the file's own spelling of a key it changes.
+        f.LabelSObtiz1->SetCaption("Norek");
         f.FormClose();
         const String saved = game.settingsBytes();
-        QVERIFY(saved.rfind(Utf8ToWin1250("; Vodnak 2\r\n[nejlepsiskore]\r\nPrvni=120\r\n"), 0) == 0);
-        QVERIFY(saved.find(Utf8ToWin1250("druhy=Jiří Řehoř\r\n")) != String::npos);
-        QVERIFY(saved.find(Utf8ToWin1250("PRVNI=Středni píč\r\n")) != String::npos);
+        QVERIFY(
+            saved.rfind(Utf8ToWin1250("; Vodnak 2\r\n[nejlepsiskore]\r\n  Prvni =  \"120\" \r\nDruhy=77\r\n"), 0) == 0);
+        QVERIFY(saved.find(Utf8ToWin1250("druhy = Jiří Řehoř \r\n")) != String::npos);
+        QVERIFY(saved.find("PRVNI=Norek\r\n") != String::npos);
     }
 
     void theFieldSitsInTheMiddleOfTheClientArea_data()

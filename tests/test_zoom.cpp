@@ -131,6 +131,20 @@ private slots:
         }
     }
 
+    // The display settings' values are read without regard to letter case,
+    // as their names and the language are.
+    void theDisplayValuesMatchInAnyLetterCase()
+    {
+        for (const char* fit : {"FIT", "Fit"}) {
+            GameFixture game(1024, 768, "[Zobrazeni]\r\nZvetseni=" + String(fit) + "\r\nPohyb=CLASSIC\r\n");
+            game.form().UseZoom("");
+            QCOMPARE(game.form().Zoom(), 1.5); // the largest that fits 1280 x 1024
+            QVERIFY(ZoomChosenToFit());
+            game.form().UseMotion("");
+            QVERIFY(!game.form().SmoothMotion());
+        }
+    }
+
     void aSavedZoomTooLargeForTheScreenStartsAtTheLargestThatFits_data()
     {
         QTest::addColumn<QString>("saved");

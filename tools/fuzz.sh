@@ -9,7 +9,8 @@
 #                                       new inputs go to build-asan/fuzz-corpus/, faults
 #                                       to build-asan/fuzz-faults/
 #   tools/fuzz.sh --corpus-only BINARY  run the target once over every input of its
-#                                       stored corpus and seeds (what CI does)
+#                                       stored corpus and seeds (what CI does), and
+#                                       fail if it leaves anything in $TMPDIR
 #
 # Each target's inputs: fuzz/corpus/<name>/ (kept in the repository: minimised
 # reproducers of the faults found so far) and seeds from tests/data/corpus and img/.
@@ -37,7 +38,18 @@ if [ "$1" = "--corpus-only" ]; then
     binary=$2
     files=$(find $(inputs "$(basename "$binary")") -type f ! -name '*.md' | sort)
     # Every input once; libFuzzer stops at the first fault and names the input.
-    exec "$binary" -timeout=30 -rss_limit_mb=2048 $files
+    # The run gets a temporary folder of its own, which it must leave empty.
+    TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/vodnak2-fuzz-run-XXXXXX")
+    export TMPDIR
+    status=0
+    "$binary" -timeout=30 -rss_limit_mb=2048 $files || status=$?
+    left=$(ls -A "$TMPDIR")
+    rm -rf "$TMPDIR"
+    if [ -n "$left" ]; then
+        echo "$(basename "$binary") left behind in its temporary folder: $left" >&2
+        exit 1
+    fi
+    exit $status
 fi
 
 seconds=${1:?usage: tools/fuzz.sh SECONDS [TARGET...]}

@@ -15,8 +15,19 @@
 // same folder, written, flushed to disk and renamed over the old one): whatever
 // another program, another copy of the game or the player wrote meanwhile stays,
 // line for line, and a save is either wholly on disk or not at all. WriteStrings
-// sets many keys with that one replacement. Texts passed in and returned are
+// sets many keys with that one replacement; Update lets the caller decide what
+// to set from the file as that write finds it. Texts passed in and returned are
 // UTF-8.
+//
+// A program that writes the file in place (cut to nothing, then written piece
+// by piece, as many editors save) can be caught half-way by a read. So a read
+// is repeated while the file changes under it (at most a few times), and a
+// write keeps the keys this object has read or written: one that
+// was in the file at its last read and is gone at the write is put back with
+// the value it had (a key deleted by hand while the game runs comes back at its
+// next save). Two copies of the game take turns: a write holds a lock on the
+// settings folder from its read to its rename, so neither replaces the file
+// with a text read before the other's rename.
 //
 // Only a regular file of at most MaxSettingsFileBytes is read. One that cannot
 // be read (no regular file, too large, no permission) reads as empty and is
@@ -28,7 +39,9 @@
 #include "SettingsFolder.h"
 #include "Strings.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TIniFile {
@@ -50,6 +63,9 @@ public:
     // a CR and the reason ("Permission denied", "No space left on device", ...).
     void WriteString(const String& section, const String& key, const String& value);
 
+    // Whether the file sets key in section (names as ReadString matches them).
+    bool ValueExists(const String& section, const String& key) const;
+
     // The value taken as an integer ("1", "-1", "$10", "0x1"; anything but 0 is
     // true). Empty or unreadable values give defaultValue.
     bool ReadBool(const String& section, const String& key, bool defaultValue) const;
@@ -63,15 +79,37 @@ public:
     };
     // Sets every entry, in order, as WriteString would, and replaces the file
     // once: afterwards the file holds all of them or, when the write fails
-    // (same Exception as WriteString), none.
+    // (same Exception as WriteString), none. No entries, no write.
     void WriteStrings(const std::vector<Entry>& entries);
+
+    // A write that depends on what the file holds: reads the file afresh, hands
+    // this object, now reading that text, to change, and sets the entries it
+    // returns as WriteStrings does. When it returns none, the file is not
+    // touched. An Exception from change, or from the write, leaves the file as
+    // it was.
+    using Change = std::function<std::vector<Entry>(const TIniFile& now)>;
+    void Update(const Change& change);
 
 private:
     struct Content;
     const Content& content() const;
+    // The key's line in what was read, noting what it held (see known_).
+    struct Found;
+    std::optional<Found> find(const String& section, const String& key) const;
+
+    // A key this object read or wrote: its names and value as the file writes
+    // them, and whether it was in the file when the object last looked.
+    struct Known {
+        std::string id; // both names in lower case
+        std::string section;
+        std::string key;
+        std::optional<std::string> value;
+    };
 
     String fileName_;
     mutable std::unique_ptr<Content> content_; // what was read, until the next write
+    mutable std::vector<Known> known_;         // in the order first met
+    Known& known(const std::string& section, const std::string& key) const;
 };
 
 // Whether a value written to the file reads back exactly as it is: only

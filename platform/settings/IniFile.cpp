@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdint>
@@ -18,7 +19,9 @@
 #include <fstream>
 #include <optional>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -444,6 +447,88 @@ String replaceFile(const String& linkOrPath, const std::string& content)
     return {};
 }
 
+// What tells that a file changed: which file it is, its size and its times.
+struct Stamp {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+    timespec changed;
+};
+
+std::optional<Stamp> stampOf(const String& path)
+{
+    struct stat st { };
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+bool sameStamp(const std::optional<Stamp>& a, const std::optional<Stamp>& b)
+{
+    const auto same = [](const timespec& x, const timespec& y) {
+        return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;
+    };
+    return a && b && a->device == b->device && a->inode == b->inode && a->size == b->size
+        && same(a->modified, b->modified) && same(a->changed, b->changed);
+}
+
+// Reads the file again (at most MaxReads times) while it changes under the
+// read: a program that writes the file in place, cut to nothing and then
+// written piece by piece, is not taken half-way unless it pauses between two
+// pieces for longer than a read. Each piece changes the file's size, so the
+// file looked at before and after the read tells it without reading twice.
+// After MaxReads the last read is taken; a write then still keeps the keys
+// of the game (TIniFile::Update).
+constexpr int MaxReads = 8;
+
+FileRead readSettled(const String& path, std::string& bytes)
+{
+    FileRead status = FileRead::Missing;
+    for (int read = 0; read < MaxReads; ++read) {
+        const auto before = stampOf(path);
+        status = ReadRegularFile(path, MaxSettingsFileBytes, bytes);
+        const auto after = stampOf(path);
+        if (status != FileRead::Read || (sameStamp(before, after) && static_cast<size_t>(after->size) == bytes.size()))
+            break;
+    }
+    return status;
+}
+
+// The lock that two copies of the game take in turns on the settings folder
+// while one reads, changes and replaces the file: without it a copy that read
+// the file a moment before the other's rename would put back the text from
+// before it. A copy that holds the lock for longer than a second (one stopped
+// in a debugger) is not waited for. No lock (no folder yet, a file system
+// without locks) leaves the write as it was without one.
+class FolderLock {
+public:
+    explicit FolderLock(const String& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_ < 0)
+            return;
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+                return;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::close(fd_);
+        fd_ = -1;
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_); // and with it the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
 // Why the file at path, which exists, could not be read.
 String whyUnreadable(const String& path)
 {
@@ -472,6 +557,34 @@ struct TIniFile::Content : Text {
     using Text::Text;
 };
 
+struct TIniFile::Found {
+    std::string_view value; // as the file has it, quotes and all
+};
+
+namespace {
+
+std::string knownId(std::string_view section, std::string_view key)
+{
+    std::string id;
+    for (const char c : section)
+        id += asciiLower(c);
+    id += '\n'; // in no name of the file
+    for (const char c : key)
+        id += asciiLower(c);
+    return id;
+}
+
+} // namespace
+
+TIniFile::Known& TIniFile::known(const std::string& section, const std::string& key) const
+{
+    const std::string id = knownId(section, key);
+    for (Known& seen : known_)
+        if (seen.id == id)
+            return seen;
+    return known_.emplace_back(Known{id, section, key, std::nullopt});
+}
+
 TIniFile::TIniFile(const String& fileName)
     : fileName_(fileName.find('/') == String::npos ? SettingsFolder() + "/" + fileName : fileName)
 {
@@ -491,23 +604,41 @@ const TIniFile::Content& TIniFile::content() const
 {
     if (!content_) {
         std::string bytes;
-        if (ReadRegularFile(fileName_, MaxSettingsFileBytes, bytes) != FileRead::Read)
+        if (readSettled(fileName_, bytes) != FileRead::Read)
             bytes.clear();
         content_ = std::make_unique<Content>(std::move(bytes));
     }
     return *content_;
 }
 
-String TIniFile::ReadString(const String& section, const String& key, const String& defaultValue) const
+std::optional<TIniFile::Found> TIniFile::find(const String& section, const String& key) const
 {
     const Content& text = content();
-    const auto place = text.section(nameInFile(section));
+    const std::string sectionName = nameInFile(section);
+    const std::string keyName = nameInFile(key);
+    Known& memory = known(sectionName, keyName);
+    memory.value.reset();
+    const auto place = text.section(sectionName);
     if (!place)
-        return defaultValue;
-    const auto line = text.key(*place, nameInFile(key));
+        return std::nullopt;
+    const auto line = text.key(*place, keyName);
     if (!line)
+        return std::nullopt;
+    memory.value = std::string(line->second.value);
+    return Found{line->second.value};
+}
+
+String TIniFile::ReadString(const String& section, const String& key, const String& defaultValue) const
+{
+    const auto found = find(section, key);
+    if (!found)
         return defaultValue;
-    return Win1250ToUtf8(std::string(unquoted(line->second.value).substr(0, MaxValueLength)));
+    return Win1250ToUtf8(std::string(unquoted(found->value).substr(0, MaxValueLength)));
+}
+
+bool TIniFile::ValueExists(const String& section, const String& key) const
+{
+    return find(section, key).has_value();
 }
 
 void TIniFile::WriteString(const String& section, const String& key, const String& value)
@@ -515,12 +646,19 @@ void TIniFile::WriteString(const String& section, const String& key, const Strin
     WriteStrings({{section, key, value}});
 }
 
-// The file is read again here: what others wrote since this object read it stays.
 void TIniFile::WriteStrings(const std::vector<Entry>& entries)
 {
+    Update([&](const TIniFile&) { return entries; });
+}
+
+// The file is read again here: what others wrote since this object read it stays.
+void TIniFile::Update(const Change& change)
+{
     const auto fail = [&](const String& why) { throw Exception("Unable to write to " + fileName_ + ".\r" + why); };
+    const FolderLock lock(folderOf(linkTarget(fileName_)));
     std::string bytes;
-    switch (ReadRegularFile(fileName_, MaxSettingsFileBytes, bytes)) {
+    const FileRead read = readSettled(fileName_, bytes);
+    switch (read) {
     case FileRead::Read:
     case FileRead::Missing: break;
     case FileRead::Unreadable: fail(whyUnreadable(fileName_)); break;
@@ -528,7 +666,42 @@ void TIniFile::WriteStrings(const std::vector<Entry>& entries)
         fail("The file is larger than the " + megabytes(MaxSettingsFileBytes) + " the game reads");
         break;
     }
-    std::string changed = changedText(Content(std::move(bytes)), changesOf(entries), MaxSettingsFileBytes);
+    auto now = std::make_unique<Content>(std::move(bytes));
+
+    // The keys this object knows that were in the file when it last looked
+    // and are gone now: the read caught a program writing the file in place.
+    // They go back as they were; those still there are remembered as they are.
+    // A file removed is not one being written: it is let go.
+    std::vector<SectionChange> vanished;
+    for (Known& remembered : known_) {
+        std::optional<std::string> value;
+        if (const auto place = now->section(remembered.section)) {
+            if (const auto line = now->key(*place, remembered.key))
+                value = std::string(line->second.value);
+        }
+        if (value || !remembered.value || read == FileRead::Missing) {
+            remembered.value = std::move(value);
+            continue;
+        }
+        auto section = std::find_if(vanished.begin(), vanished.end(),
+            [&](const SectionChange& change) { return sameName(change.name, remembered.section); });
+        if (section == vanished.end())
+            section = vanished.insert(vanished.end(), SectionChange{remembered.section, {}});
+        section->keys.push_back({remembered.key, *remembered.value});
+    }
+    if (!vanished.empty()) {
+        std::string mended = changedText(*now, vanished, MaxSettingsFileBytes);
+        if (mended.size() > MaxSettingsFileBytes)
+            fail("The file would grow past the " + megabytes(MaxSettingsFileBytes) + " the game reads");
+        now = std::make_unique<Content>(std::move(mended));
+    }
+    content_ = std::move(now);
+
+    const std::vector<Entry> entries = change(*this);
+    if (entries.empty())
+        return;
+    const std::vector<SectionChange> changes = changesOf(entries);
+    std::string changed = changedText(*content_, changes, MaxSettingsFileBytes);
     if (changed.size() > MaxSettingsFileBytes)
         fail("The file would grow past the " + megabytes(MaxSettingsFileBytes) + " the game reads");
     if (!MakeFolders(folderOf(fileName_)))
@@ -536,6 +709,11 @@ void TIniFile::WriteStrings(const std::vector<Entry>& entries)
     if (const String why = replaceFile(fileName_, changed); !why.empty())
         fail(why);
     content_.reset(); // the next read reads what was written
+    for (const SectionChange& section : changes) {
+        for (const KeyChange& key : section.keys) {
+            known(section.name, key.name).value = key.value;
+        }
+    }
 }
 
 bool TIniFile::ReadBool(const String& section, const String& key, bool defaultValue) const

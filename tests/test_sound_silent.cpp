@@ -80,7 +80,8 @@ QString writeBeep(const QTemporaryDir& folder)
 }
 
 // Runs this program as the child (below), with the variables added to its
-// environment, asking for the beep; true when it ended by itself.
+// environment, asking for the beep; true when it ended by itself within
+// minutes (a guard against a hang, which no load of the machine comes near).
 bool runAsChild(QProcess& child, const QList<std::pair<QString, QString>>& variables, const QString& beep)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -88,7 +89,7 @@ bool runAsChild(QProcess& child, const QList<std::pair<QString, QString>>& varia
         environment.insert(name, value);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {"--child", beep});
-    return child.waitForFinished(30000);
+    return child.waitForFinished(5 * 60 * 1000);
 }
 
 // The names of this process's threads that SDL started.

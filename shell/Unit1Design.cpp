@@ -185,6 +185,7 @@ TForm1::TForm1()
     ComboBoxJazyk = make<TComboBox>(
         this, "ComboBoxJazyk", MenuAt::ComboBoxJazyk.left, MenuAt::ComboBoxJazyk.top, 122, 20, true);
     ComboBoxJazyk->SetCursor(crArrow);
+    ComboBoxJazyk->SetFlat(true);
     Timer1 = new TDXTimer(this);
     Casovac = new TTimer(this);
 

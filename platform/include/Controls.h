@@ -287,6 +287,9 @@ public:
     void SetItemIndex(int index);
     // Runs when the player picks an item (also the one picked already).
     TNotifyEvent OnChange;
+    // A flat box shows only its item and its arrow, on whatever lies beneath
+    // it, and underlines the item while the pointer or the focus is on it.
+    void SetFlat(bool value);
 
 private:
     std::vector<String> items_;

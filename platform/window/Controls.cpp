@@ -571,6 +571,19 @@ void TComboBox::SetItemIndex(int index)
     box->setCurrentIndex(itemIndex_);
 }
 
+void TComboBox::SetFlat(bool value)
+{
+    auto* box = static_cast<QComboBox*>(PlatformSide::peer(this)->widget);
+    // The open list keeps the plain look of a list, its picked item plainly
+    // marked.
+    box->setStyleSheet(value
+            ? QStringLiteral("QComboBox { border: none; background: transparent; padding: 0 2px; combobox-popup: 0; }"
+                             "QComboBox:hover, QComboBox:focus { text-decoration: underline; }"
+                             "QComboBox QAbstractItemView { background: white; color: black;"
+                             " selection-background-color: #30609c; selection-color: white; }")
+            : QString());
+}
+
 void PlatformSide::playerPicked(TComboBox* box, int index)
 {
     box->itemIndex_ = index;

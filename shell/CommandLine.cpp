@@ -48,7 +48,7 @@ String languageList()
     const std::vector<Language> offered = Languages();
     const size_t width = 80, indent = 17;
     String text;
-    size_t column = 36; // where the list starts on the option's line
+    size_t column = indent; // the list starts on a line of its own
     for (const Language& language : offered) {
         String item = language + " (" + LanguageName(language) + ")";
         if (language != offered.back())
@@ -149,7 +149,8 @@ String HelpText()
           "  --version      show the version and end\n"
           "  --zoom=FACTOR  start with the window's content zoomed: 1, 1.5, 2, 3, or fit\n"
           "                 (the largest at which the window fits the screen)\n"
-          "  --lang=CODE    play in the language of that code: "
+          "  --lang=CODE    play in the language of that code:\n"
+          "                 "
         + languageList()
         + "\n"
           "                 (cs, Czech, is the game's own language); without it the choice\n"

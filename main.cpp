@@ -12,12 +12,15 @@
 
 int main(int argc, char* argv[])
 {
+    // The data folder first: its catalogues are the languages --lang and
+    // --help know.
+    const std::vector<String> tried = DataFolderCandidates(ExecutablePath(), VODNAK2_DATA_FROM_BIN);
+    const String dataFolder = FirstDataFolder(tried);
+    if (!dataFolder.empty())
+        SetDataFolder(dataFolder);
     const CommandLine line = ReadCommandLine(std::vector<String>(argv + 1, argv + argc));
     if (line.action != CommandLine::Action::Play)
         return AnswerCommandLine(line, std::cout, std::cerr);
-
-    const std::vector<String> tried = DataFolderCandidates(ExecutablePath(), VODNAK2_DATA_FROM_BIN);
-    const String dataFolder = FirstDataFolder(tried);
     if (dataFolder.empty())
         std::cerr << MissingDataMessage(tried) << '\n';
 
@@ -27,7 +30,6 @@ int main(int argc, char* argv[])
         Application->ShowException(MissingDataMessage(tried));
         return 1;
     }
-    SetDataFolder(dataFolder);
     // The sound device opens once the window shows: loading the sound
     // libraries and reaching the sound server do not hold the window up. The
     // menu music asked for meanwhile starts as soon as the device is open.

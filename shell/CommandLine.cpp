@@ -26,17 +26,44 @@ bool IsLanguageOption(const String& argument)
 bool IsLanguageChoice(const String& choice)
 {
     Language language;
-    return LanguageOfCode(choice, language);
+    return LanguageOfCode(choice, Languages(), language);
 }
 
-// "cs or en"
+// "cs, de or en"
 String languageChoices()
 {
+    const std::vector<Language> offered = Languages();
     String text;
-    for (Language language : Languages()) {
+    for (const Language& language : offered) {
         if (!text.empty())
-            text += language == Languages().back() ? " or " : ", ";
-        text += LanguageCode(language);
+            text += language == offered.back() ? " or " : ", ";
+        text += language;
+    }
+    return text;
+}
+
+// "cs (Čeština), de (Deutsch) or en (English)", wrapped to the help's column.
+String languageList()
+{
+    const std::vector<Language> offered = Languages();
+    const size_t width = 80, indent = 17;
+    String text;
+    size_t column = indent; // the list starts on a line of its own
+    for (const Language& language : offered) {
+        String item = language + " (" + LanguageName(language) + ")";
+        if (language != offered.back())
+            item += language == offered[offered.size() - 2] ? " or" : ",";
+        if (!text.empty()) {
+            if (column + 1 + item.size() > width) {
+                text += "\n" + String(indent, ' ');
+                column = indent;
+            } else {
+                text += ' ';
+                ++column;
+            }
+        }
+        text += item;
+        column += item.size();
     }
     return text;
 }
@@ -54,7 +81,7 @@ CommandLine ReadCommandLine(const std::vector<String>& arguments)
         if (IsZoomOption(argument) && IsZoomChoice(argument.substr(ZoomOption.size())))
             line.zoom = argument.substr(ZoomOption.size());
         else if (IsLanguageOption(argument) && IsLanguageChoice(argument.substr(LanguageOption.size())))
-            line.language = LowerAscii(argument.substr(LanguageOption.size()));
+            LanguageOfCode(argument.substr(LanguageOption.size()), Languages(), line.language);
         else if (IsMotionOption(argument) && IsMotionChoice(argument.substr(MotionOption.size())))
             line.motion = argument.substr(MotionOption.size());
         else if (argument == "--fullscreen")
@@ -106,7 +133,7 @@ String VersionText()
 
 String UsageLine()
 {
-    return "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--lang=cs|en] [--motion=classic|smooth]\n"
+    return "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--lang=CODE] [--motion=classic|smooth]\n"
            "              [--fullscreen]\n";
 }
 
@@ -122,11 +149,15 @@ String HelpText()
           "  --version      show the version and end\n"
           "  --zoom=FACTOR  start with the window's content zoomed: 1, 1.5, 2, 3, or fit\n"
           "                 (the largest at which the window fits the screen)\n"
-          "  --lang=cs|en   play in Czech (cs, the game's own language) or English (en);\n"
-          "                 without it the choice made in the menu holds, else the\n"
-          "                 desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):\n"
-          "                 Czech for cs, sk and the C locale, English for any other\n"
-          "                 language\n"
+          "  --lang=CODE    play in the language of that code:\n"
+          "                 "
+        + languageList()
+        + "\n"
+          "                 (cs, Czech, is the game's own language); without it the choice\n"
+          "                 made in the menu holds, else the desktop's language as GNU\n"
+          "                 programs read it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): the\n"
+          "                 first the game has, Czech for sk and the C locale, English\n"
+          "                 for any other language\n"
           "  --motion=classic|smooth\n"
           "                 draw the drinks and the mug a step per tick, as the original\n"
           "                 game did (classic), or gliding at the screen's rate (smooth,\n"

@@ -87,9 +87,7 @@ void TForm1::FormResize(TObject*)
     place(PozadiEdit, MenuAt::PozadiEdit);
     place(TuplakEdit, MenuAt::TuplakEdit);
     place(btnNahrat, MenuAt::btnNahrat);
-    place(btnCestina, MenuAt::btnCestina);
-    place(LabelJazyk, MenuAt::LabelJazyk);
-    place(btnEnglish, MenuAt::btnEnglish);
+    place(ComboBoxJazyk, MenuAt::ComboBoxJazyk);
     place(LabelSkore, MenuAt::LabelSkore);
     for (int row = 0; row < ScoreTableRows; ++row)
         moveTo(this->*ScoreLabels[row], M + MenuAt::ScoreCell.left,

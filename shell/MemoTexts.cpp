@@ -129,14 +129,14 @@ const std::vector<String>& CreditsLines()
         // wrapped, no scroll bar: keep about as many lines, and each line within the width.
         "                                      VODNAK 2\n"
         "\n"
-        "                          Mlhovar, Linux vydání 2026\n"
+        "                       Mlhovar, vydání pro Linux 2026\n"
         "\n"
         "            Programování: tým Mlhovar (C++ a Qt)\n"
         "        Grafika a zvuky: tým Mlhovar (SVG a vlastní syntezátor)\n"
         " \n"
         "------------------------------------------------------------------------------------\n"
         "\n"
-        "                           Betatestři: kamarádi z hospody\n"
+        "                          Betatesteři: kamarádi z hospody\n"
         "                    Za rady děkujeme všem štamgastům \n"
         "                                            Díky všem"));
     return lines;

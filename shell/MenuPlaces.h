@@ -39,10 +39,8 @@ constexpr MenuPlace BumbalEdit{208, 176};
 constexpr MenuPlace btnNahrat{296, 216};
 constexpr MenuPlace LabelSkore{256, 32};
 constexpr MenuPlace ImgKonec{42, 8}; // every end picture
-// The language switch, on the parchment below "Konec".
-constexpr MenuPlace btnCestina{422, 388};
-constexpr MenuPlace LabelJazyk{480, 389};
-constexpr MenuPlace btnEnglish{488, 388};
+// The language chooser, on the parchment below "Konec".
+constexpr MenuPlace ComboBoxJazyk{422, 388};
 
 // The top-five table: the first row's cells; each further row lies lower.
 constexpr MenuPlace ScoreCell{328, 80};

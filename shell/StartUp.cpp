@@ -101,9 +101,9 @@ void TForm1::FormCreate(TObject* Sender)
 
     SetCaption("--- Vodnak 2 ---");
 
-    for (TControl* control : std::initializer_list<TControl*>{btnVlastni, btnKonec, btnMlhovar, btnSkore, btnHelp,
-             btnPrvni, rbtnNepic, rbtnMalej, rbtnStredni, rbtnVelkej, rbtnNorek, LabelObtiznost, CheckBoxRR,
-             CheckBoxZvuk, btnCestina, LabelJazyk, btnEnglish})
+    for (TControl* control :
+        std::initializer_list<TControl*>{btnVlastni, btnKonec, btnMlhovar, btnSkore, btnHelp, btnPrvni, rbtnNepic,
+            rbtnMalej, rbtnStredni, rbtnVelkej, rbtnNorek, LabelObtiznost, CheckBoxRR, CheckBoxZvuk, ComboBoxJazyk})
         control->Show();
 
     if (!btnNahrat->Visible())

@@ -112,10 +112,9 @@ public:
     TButton* btnLevel5;
     TButton* btnLevel6;
 
-    // The language switch "Čeština | English" at the foot of the menu.
-    TButton* btnCestina;
-    TLabel* LabelJazyk;
-    TButton* btnEnglish;
+    // The language chooser at the foot of the menu: every language the game
+    // offers, each named in itself.
+    TComboBox* ComboBoxJazyk;
 
     // Timers.
     TDXTimer* Timer1;
@@ -150,9 +149,14 @@ public:
     // The language at program start, after the start-up pass: the command
     // line's choice, else the saved one, else the desktop's.
     void UseLanguage(const String& commandLineChoice);
-    // The switch: speaks the language from now on and remembers it.
-    void ChooseLanguageClick(Language language);
-    void ShowLanguageSwitch();
+    // The chooser: speaks the language from now on and remembers it.
+    void ChooseLanguageClick(const Language& language);
+    void ComboBoxJazykChange(TObject* Sender);
+    // The chooser offers the languages found and shows the one in use.
+    void ShowLanguageChooser();
+    // After a change of language: the chooser, and the name box's pre-filled
+    // name in the new language while the player has not typed over it.
+    void FormLanguageChange(TObject* Sender);
     // The frame timer and the countdown, switched on or off together.
     void SetGameTimers(bool on);
     // Loads a picture into image. One that cannot be loaded is reported in the

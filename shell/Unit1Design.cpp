@@ -155,7 +155,9 @@ TForm1::TForm1()
     btnSkore = captioned<TButton>(
         this, "btnSkore", MenuAt::btnSkore.left, MenuAt::btnSkore.top, 75, 25, TrMark("Skore"), true);
     SkoreEdit = make<TEdit>(this, "SkoreEdit", MenuAt::SkoreEdit.left, MenuAt::SkoreEdit.top, 121, 23, false);
-    SkoreEdit->SetText("jmeno");
+    // TRANSLATORS: the name already typed into the name box of the top five, for the
+    // player to type over: what is left there is stored as the name.
+    SkoreEdit->SetText(TrMarkIn("name box", "jmeno"));
     SkoreEdit->SetColor(clBlack);
     SkoreEdit->SetFont(comic(11, false, clWhite));
     SkoreEdit->SetCursor(crCross);
@@ -179,18 +181,11 @@ TForm1::TForm1()
         this, "CheckBoxRR", MenuAt::CheckBoxRR.left, MenuAt::CheckBoxRR.top, 73, 17, TrMark("Rychlá hra"), true);
     CheckBoxZvuk = captioned<TCheckBox>(
         this, "CheckBoxZvuk", MenuAt::CheckBoxZvuk.left, MenuAt::CheckBoxZvuk.top, 49, 17, TrMark("Zvuk"), true);
-    // Not in the original design: the language switch, flat on the parchment.
-    btnCestina = captioned<TButton>(this, "btnCestina", MenuAt::btnCestina.left, MenuAt::btnCestina.top, 56, 20,
-        LanguageName(Language::Czech), true);
-    LabelJazyk = captioned<TLabel>(
-        this, "LabelJazyk", MenuAt::LabelJazyk.left, MenuAt::LabelJazyk.top, 6, 17, "|", true);
-    btnEnglish = captioned<TButton>(this, "btnEnglish", MenuAt::btnEnglish.left, MenuAt::btnEnglish.top, 56, 20,
-        LanguageName(Language::English), true);
-    for (TButton* choice : {btnCestina, btnEnglish}) {
-        choice->SetFlat(true);
-        choice->SetCursor(crArrow);
-        choice->SetTextContext("language name"); // each language is named in its own
-    }
+    // Not in the original design: the language chooser, on the parchment.
+    ComboBoxJazyk = make<TComboBox>(
+        this, "ComboBoxJazyk", MenuAt::ComboBoxJazyk.left, MenuAt::ComboBoxJazyk.top, 122, 20, true);
+    ComboBoxJazyk->SetCursor(crArrow);
+    ComboBoxJazyk->SetFlat(true);
     Timer1 = new TDXTimer(this);
     Casovac = new TTimer(this);
 
@@ -250,10 +245,9 @@ TForm1::TForm1()
     OnFullScreen = [this](TObject* s) { FormFullScreen(s); };
     OnMinimize = [this](TObject* s) { FormMinimize(s); };
     OnRestore = [this](TObject* s) { FormRestore(s); };
-    btnCestina->OnClick = [this](TObject*) { ChooseLanguageClick(Language::Czech); };
-    btnEnglish->OnClick = [this](TObject*) { ChooseLanguageClick(Language::English); };
-    OnLanguageChange = [this](TObject*) { ShowLanguageSwitch(); };
-    ShowLanguageSwitch();
+    ComboBoxJazyk->OnChange = [this](TObject* s) { ComboBoxJazykChange(s); };
+    OnLanguageChange = [this](TObject* s) { FormLanguageChange(s); };
+    ShowLanguageChooser();
 
     // Tab order: the creation order of the windowed controls, but "Start" first
     // and the intro text second.

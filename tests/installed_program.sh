@@ -25,7 +25,8 @@ for f in games/vodnak2 share/vodnak2/img/menu.jpg share/vodnak2/img/level6/Pozad
     share/vodnak2/img/vlastni share/vodnak2/snd/music.wav share/applications/$app.desktop \
     share/metainfo/$app.metainfo.xml share/icons/hicolor/48x48/apps/$app.png \
     share/icons/hicolor/scalable/apps/$app.svg share/man/man6/vodnak2.6 \
-    share/doc/vodnak2/copyright share/doc/vodnak2/ComicNeue-OFL.txt share/vodnak2/locale/en.mo; do
+    share/doc/vodnak2/copyright share/doc/vodnak2/ComicNeue-OFL.txt share/vodnak2/locale/en.mo \
+    share/vodnak2/locale/de.mo share/man/de/man6/vodnak2.6; do
     [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -x "$prefix/games/vodnak2" ] || fail "the program is not executable"
@@ -39,6 +40,7 @@ desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "desktop
 grep -q "^Icon=$app$" "$prefix/share/applications/$app.desktop" || fail "the launcher names another icon"
 grep -q "^Categories=Game;ArcadeGame;$" "$prefix/share/applications/$app.desktop" || fail "categories"
 grep -q "^Comment\[cs\]=" "$prefix/share/applications/$app.desktop" || fail "no Czech comment"
+grep -q "^Comment\[de\]=" "$prefix/share/applications/$app.desktop" || fail "no German comment"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >"$work/as.log" 2>&1 \
     || { cat "$work/as.log"; fail "appstreamcli validate"; }
 grep -q '<content_rating type="oars-1.1">' "$prefix/share/metainfo/$app.metainfo.xml" || fail "no OARS rating"
@@ -52,6 +54,12 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES; do
 done
 for word in Default.vd2 F1 Esc --help --version --lang LANG Jazyk; do
     grep -q -- "$word" "$work/man.txt" || fail "the manual page does not mention $word"
+done
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/de/man6/vodnak2.6" >"$work/man-de.txt" \
+    2>"$work/man-de.err" || fail "man cannot show the German manual page"
+[ -s "$work/man-de.err" ] && { cat "$work/man-de.err"; fail "the German manual page has warnings"; }
+for word in BESCHREIBUNG OPTIONEN DATEIEN Default.vd2 --lang LANGUAGE Jazyk Pimpf; do
+    grep -q -- "$word" "$work/man-de.txt" || fail "the German manual page does not mention $word"
 done
 
 # ---- the launcher's program, for each kind of prefix -------------------------
@@ -77,6 +85,9 @@ run() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$work" "$pre
 run --help; code=$?
 [ "$code" = 0 ] || fail "--help exits $code"
 grep -q "^Usage: vodnak2" "$work/stdout" && [ ! -s "$work/stderr" ] || fail "--help does not print to standard output only"
+# The languages are the installed catalogues, each named by its own.
+grep -q "de (Deutsch)" "$work/stdout" && grep -q "en (English)" "$work/stdout" \
+    || fail "--help does not list the installed catalogues' languages"
 run --version; code=$?
 [ "$code" = 0 ] || fail "--version exits $code"
 grep -Eqx "vodnak2 [0-9]+\.[0-9]+\.[0-9]+" "$work/stdout" && [ ! -s "$work/stderr" ] || fail "--version prints $(cat "$work/stdout")"

@@ -48,7 +48,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetLanguage(Language::Czech); }
+    void cleanup() { SetLanguage(Czech); }
 
     void theMenuInReadingOrder()
     {
@@ -56,21 +56,23 @@ private slots:
         const auto seen = seenOf(game.form());
         QCOMPARE(namesOf(seen, QAccessible::RadioButton),
             (QStringList{"Nepíč", "Malej píč", "Středni píč", "Velkej píč", "Norek"}));
-        QCOMPARE(namesOf(seen, QAccessible::StaticText), (QStringList{"Obtížnost:", "|"}));
+        QCOMPARE(namesOf(seen, QAccessible::StaticText), (QStringList{"Obtížnost:"}));
         QStringList checked;
         for (const Seen& s : seen)
             if (s.checked)
                 checked << s.name;
-        QCOMPARE(checked, (QStringList{"Zvuk", "Malej píč", "Čeština"}));
+        QCOMPARE(checked, (QStringList{"Zvuk", "Malej píč"}));
         QCOMPARE(namesOf(seen, QAccessible::CheckBox), (QStringList{"Rychlá hra", "Zvuk"}));
         QCOMPARE(namesOf(seen, QAccessible::Button),
-            (QStringList{"Start", "Mlhovar", "Vlastní Hra", "Help", "Skore", "Konec", "Čeština", "English"}));
+            (QStringList{"Start", "Mlhovar", "Vlastní Hra", "Help", "Skore", "Konec"}));
+        // The language chooser, named by the language in use, in that language.
+        QCOMPARE(namesOf(seen, QAccessible::ComboBox), (QStringList{"Čeština"}));
         const QStringList memo = namesOf(seen, QAccessible::EditableText);
         QCOMPARE(memo.size(), 1);
         QVERIFY(memo[0].startsWith("Vodnak 2\n\nčeská hra"));
         // Nothing hidden: neither the hidden procedure buttons nor the panels
         // that are not open, nor the pictures.
-        QCOMPARE(int(seen.size()), 5 + 2 + 2 + 8 + 1);
+        QCOMPARE(int(seen.size()), 5 + 1 + 2 + 6 + 1 + 1);
     }
 
     void theTableRowsReadRowByRowInEitherLanguage()
@@ -83,7 +85,7 @@ private slots:
             text.mid(0, 7), (QStringList{"Nejlepší Skore:", "Velkej píč", "40", "Pepa", "obtížnost", "0", "prázdno"}));
         QVERIFY(!text.contains("Vodnak 2")); // the intro memo is closed
 
-        game.form().ChooseLanguageClick(Language::English);
+        game.form().ChooseLanguageClick("en");
         text = namesOf(seenOf(game.form()), QAccessible::StaticText);
         QCOMPARE(text.mid(0, 7),
             (QStringList{QString::fromStdString(Tr("Nejlepší Skore:")), QString::fromStdString(Tr("Velkej píč")), "40",

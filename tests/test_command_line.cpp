@@ -4,6 +4,7 @@
 // The command line: --help and --version answer on standard output and end the
 // program; anything else ends it with the usage on standard error.
 #include "CommandLine.h"
+#include "Language.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -47,7 +48,8 @@ private slots:
         QTest::newRow("bad one before help") << QStringList{"--bad", "--help"} << A::Refuse << "--bad";
         QTest::newRow("a prefix is not the option") << QStringList{"--vers"} << A::Refuse << "--vers";
         QTest::newRow("a language") << QStringList{"--lang=en"} << A::Play << "";
-        QTest::newRow("an unknown language") << QStringList{"--lang=de"} << A::Refuse << "--lang=de";
+        QTest::newRow("an unknown language") << QStringList{"--lang=xx"} << A::Refuse << "--lang=xx";
+        QTest::newRow("the country for the language") << QStringList{"--lang=cz"} << A::Play << "";
         QTest::newRow("no language") << QStringList{"--lang="} << A::Refuse << "--lang=";
         QTest::newRow("Qt's own options are not taken")
             << QStringList{"-platform", "offscreen"} << A::Refuse << "-platform";
@@ -70,6 +72,7 @@ private slots:
     {
         QCOMPARE(ReadCommandLine({"--lang=EN", "--zoom=2"}).language, "en");
         QCOMPARE(ReadCommandLine({"--lang=cs"}).language, "cs");
+        QCOMPARE(ReadCommandLine({"--lang=CZ"}).language, "cs"); // the country, as many Czechs type it
         QCOMPARE(ReadCommandLine({}).language, "");
     }
 
@@ -82,16 +85,21 @@ private slots:
             String err;
         };
         const String usage
-            = "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--lang=cs|en] [--motion=classic|smooth]\n"
+            = "Usage: vodnak2 [--help] [--version] [--zoom=FACTOR] [--lang=CODE] [--motion=classic|smooth]\n"
               "              [--fullscreen]\n";
+        // Every language of the catalogues beside the test, Czech first.
+        String offered;
+        for (const Language& language : Languages())
+            offered += (offered.empty() ? "" : language == Languages().back() ? " or " : ", ") + language;
+        QVERIFY(Languages().size() >= 2);
         const Case cases[] = {
             {lineOf(CommandLine::Action::ShowVersion, ""), 0, VersionText(), ""},
             {lineOf(CommandLine::Action::ShowHelp, ""), 0, HelpText(), ""},
             {lineOf(CommandLine::Action::Refuse, "--bad"), 2, "", "vodnak2: unknown option '--bad'\n" + usage},
             {lineOf(CommandLine::Action::Refuse, "--zoom=4"), 2, "",
                 "vodnak2: unknown zoom '4' (use 1, 1.5, 2, 3 or fit)\n" + usage},
-            {lineOf(CommandLine::Action::Refuse, "--lang=de"), 2, "",
-                "vodnak2: unknown language 'de' (use cs or en)\n" + usage},
+            {lineOf(CommandLine::Action::Refuse, "--lang=xx"), 2, "",
+                "vodnak2: unknown language 'xx' (use " + offered + ")\n" + usage},
             {lineOf(CommandLine::Action::Refuse, "--motion=Smooth"), 2, "",
                 "vodnak2: unknown motion 'Smooth' (use classic or smooth)\n" + usage},
         };

@@ -140,7 +140,7 @@ private slots:
         GameFixture fixture;
         const TStrings& lines = fixture.form().MlhovarMemo->Lines;
         QCOMPARE(lines.Count(), 12);
-        const size_t indents[] = {38, 0, 26, 0, 12, 8, 0, 0, 0, 27, 20, 44};
+        const size_t indents[] = {38, 0, 23, 0, 12, 8, 0, 0, 0, 26, 20, 44};
         for (int line : {0, 2, 4, 5, 9, 10, 11}) {
             QVERIFY2(lines[line].size() > indents[line], lines[line].c_str());
             QCOMPARE(indentOf(lines[line]), indents[line]);

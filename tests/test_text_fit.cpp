@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text of the window fits its control in both languages, measured with
+// Every text of the window fits its control in every language, measured with
 // the fonts the game really uses: a caption within the text room of its button,
-// check box or radio button (the mark and the margins taken off), a label
+// check box or radio button (the mark and the margins taken off), each
+// language's name within the language chooser's box (its arrow taken off), a label
 // within its width, each line of the two memos that do not wrap within the
 // memo (the credits' rule of dashes aside, which runs off the edge). The difficulty cells of the top-five table are
 // right-aligned and the Czech names already reach left of their 40 px: there the room is what the widest Czech name
@@ -13,15 +14,15 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QtTest>
 
 #include <set>
-
-Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -107,6 +108,14 @@ std::vector<Room> roomsOf(TForm1& form, TControl* control)
         memo->Hide();
     } else if (auto* button = qobject_cast<QAbstractButton*>(WidgetOf(control))) {
         rooms.push_back(buttonRoom(button));
+    } else if (auto* box = qobject_cast<QComboBox*>(WidgetOf(control))) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.frame = box->hasFrame();
+        const int room
+            = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        for (int i = 0; i < box->count(); ++i)
+            rooms.push_back({box->itemText(i), box->fontMetrics().horizontalAdvance(box->itemText(i)), room});
     }
     return rooms;
 }
@@ -117,22 +126,21 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetLanguage(Language::Czech); }
+    void cleanup() { SetLanguage(Czech); }
 
     void everyTextFitsItsControl_data()
     {
-        QTest::addColumn<Language>("language");
-        for (Language language : Languages())
-            QTest::newRow(LanguageCode(language)) << language;
+        QTest::addColumn<QString>("language");
+        for (const Language& language : Languages())
+            QTest::newRow(language.c_str()) << QString::fromStdString(language);
     }
 
     void everyTextFitsItsControl()
     {
-        QFETCH(Language, language);
+        QFETCH(QString, language);
         GameFixture game;
-        SetLanguage(language);
-        if (language != Language::Czech)
-            QVERIFY2(!CatalogueInUse().empty(), "no catalogue beside the test");
+        SetLanguage(language.toStdString());
+        QCOMPARE(CurrentLanguage(), language.toStdString()); // its catalogue was read
         QStringList overflowing;
         int measured = 0;
         for (TControl* control : game.form().Controls()) {

@@ -54,7 +54,7 @@ fi
 
 seconds=${1:?usage: tools/fuzz.sh SECONDS [TARGET...]}
 shift
-targets=${*:-"fuzz_settings fuzz_picture_bmp fuzz_picture_ico fuzz_picture_jpg fuzz_picture_gif fuzz_picture_wmf"}
+targets=${*:-"fuzz_catalogue fuzz_settings fuzz_picture_bmp fuzz_picture_ico fuzz_picture_jpg fuzz_picture_gif fuzz_picture_wmf"}
 status=0
 for target in $targets; do
     mkdir -p "$BUILD/fuzz-corpus/$target" "$BUILD/fuzz-faults/$target"

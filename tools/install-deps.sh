@@ -9,7 +9,7 @@ packages="build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libjpe
   fonts-comic-neue fonts-dejavu-core xvfb xauth openbox pulseaudio pulseaudio-utils x11-utils imagemagick
   libx11-dev libxcb1-dev xdotool linux-perf clang libclang-rt-14-dev clang-format-14
   desktop-file-utils libglib2.0-bin appstream gettext man-db groff-base dpkg-dev file optipng pngquant
-  weston qt6-wayland reuse lintian dbus at-spi2-core python3-gi gir1.2-atspi-2.0"
+  qt6-translations-l10n weston qt6-wayland reuse lintian dbus at-spi2-core python3-gi gir1.2-atspi-2.0"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

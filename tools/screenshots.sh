@@ -18,9 +18,9 @@
 # before each picture of a level. The pictures are cut down to 64 colours. The shots are timed by the game's own clock
 # (the window caption), so a rerun changes only the drinks' heights.
 #
-#   tools/screenshots.sh [--lang=cs|en] [folder]    (build first)
-#       the game in Czech (the default) into docs/screenshots, in English into
-#       docs/screenshots/en, or either into the folder given
+#   tools/screenshots.sh [--lang=CODE] [folder]    (build first)
+#       the game in Czech (the default) into docs/screenshots, in another
+#       language into docs/screenshots/<code> (en, de), or into the folder given
 #   VODNAK2_PROGRAM=path/to/vodnak2  another program than build/vodnak2
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,8 +30,8 @@ case "${1:-}" in
 esac
 case "$language" in
     cs) out=${1:-$root/docs/screenshots} ;;
-    en) out=${1:-$root/docs/screenshots/en} ;;
-    *) echo "screenshots: unknown language '$language' (use cs or en)" >&2; exit 2 ;;
+    *[!a-zA-Z_@]* | "") echo "screenshots: '$language' is no language code" >&2; exit 2 ;;
+    *) out=${1:-$root/docs/screenshots/$language} ;;
 esac
 program=${VODNAK2_PROGRAM:-$root/build/vodnak2}
 [ -x "$program" ] || { echo "screenshots: $program is missing: run tools/build.sh first" >&2; exit 1; }

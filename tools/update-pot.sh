@@ -16,7 +16,7 @@ output=po/vodnak2.pot
 if [ "$1" = "--template-only" ]; then
     output=$2
 fi
-sources=$(find main.cpp shell game levels scores -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
+sources=$(find main.cpp shell game levels scores platform/runtime/LanguageCatalogues.cpp -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 # The look-up functions of platform/include/Language.h are the keywords;
 # "TRANSLATORS:" comments just above a text reach the translator.
 xgettext --language=C++ --from-code=UTF-8 --no-wrap --sort-by-file --add-location=file \

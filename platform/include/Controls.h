@@ -273,6 +273,30 @@ private:
     friend struct PlatformSide;
 };
 
+// A drop-down list to pick one of its items (Delphi's csDropDownList style):
+// the box shows the item picked, a click or Alt+Down opens the list, the arrow
+// keys pick the next or the one before. Its items are shown as given, in no
+// language's look-up (the menu's language names are each in its own language).
+class TComboBox : public TWinControl {
+public:
+    TComboBox(TForm* owner, const String& name);
+    void SetItems(const std::vector<String>& items);
+    const std::vector<String>& Items() const { return items_; }
+    // The item picked, or -1 for none. Setting it runs no handler.
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+    // Runs when the player picks an item (also the one picked already).
+    TNotifyEvent OnChange;
+    // A flat box shows only its item and its arrow, on whatever lies beneath
+    // it, and underlines the item while the pointer or the focus is on it.
+    void SetFlat(bool value);
+
+private:
+    std::vector<String> items_;
+    int itemIndex_ = -1;
+    friend struct PlatformSide;
+};
+
 // The lines of a memo.
 class TStrings {
 public:

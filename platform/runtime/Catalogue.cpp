@@ -41,13 +41,24 @@ struct Reader {
 
 } // namespace
 
-bool Catalogue::Load(const String& path)
+bool Catalogue::Load(const String& path, String* why)
 {
     entries_.clear();
     std::string bytes;
-    if (ReadRegularFile(path, MaxCatalogueBytes, bytes) != FileRead::Read)
-        return false;
-    return Parse(bytes);
+    String reason;
+    switch (ReadRegularFile(path, MaxCatalogueBytes, bytes)) {
+    case FileRead::Read:
+        if (Parse(bytes))
+            return true;
+        reason = "it is no catalogue, or a damaged one";
+        break;
+    case FileRead::Missing: reason = "there is no such file"; break;
+    case FileRead::Unreadable: reason = "it is no regular file that can be read"; break;
+    case FileRead::TooLarge: reason = "it is larger than " + std::to_string(MaxCatalogueBytes >> 20) + " MiB"; break;
+    }
+    if (why)
+        *why = reason;
+    return false;
 }
 
 bool Catalogue::Parse(const std::string& bytes)
@@ -70,15 +81,17 @@ bool Catalogue::Parse(const std::string& bytes)
         std::string id, translation;
         if (!reader.text(ids + 8 * size_t{i}, id) || !reader.text(translations + 8 * size_t{i}, translation))
             return false;
-        // The header (empty id) and plural forms beyond the first are not used.
-        if (id.empty() || translation.empty())
-            continue;
+        // Plural forms beyond the first are not used; the header (empty id)
+        // and an empty translation (also an empty first plural form) count as
+        // none, so the Czech text shows.
         const size_t nul = id.find('\0');
         if (nul != std::string::npos)
             id.resize(nul);
         const size_t end = translation.find('\0');
         if (end != std::string::npos)
             translation.resize(end);
+        if (id.empty() || translation.empty())
+            continue;
         entries.emplace(std::move(id), std::move(translation));
     }
     entries_ = std::move(entries);

@@ -12,8 +12,9 @@
 class Catalogue {
 public:
     // Reads a .mo file (either byte order). False, with the catalogue left
-    // empty, for a file that cannot be read or is no catalogue.
-    bool Load(const String& path);
+    // empty, for a file that cannot be read or is no catalogue; `why` (when
+    // given) then says what was wrong with it.
+    bool Load(const String& path, String* why = nullptr);
     // Reads the bytes of a .mo file; false for data that is no catalogue.
     bool Parse(const std::string& bytes);
     // The translation, or nullptr when the catalogue has none (an empty

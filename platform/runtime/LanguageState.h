@@ -7,4 +7,4 @@
 
 #include "Language.h"
 
-void ReadLanguageCatalogue(Language language);
+void ReadLanguageCatalogue(const Language& language);

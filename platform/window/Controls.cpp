@@ -12,6 +12,7 @@
 #include "PictureDecoder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -537,6 +540,55 @@ void PlatformSide::playerToggled(TCheckBox* box, bool value)
         return;
     box->checked_ = value;
     dispatchClick(box);
+}
+
+TComboBox::TComboBox(TForm* owner, const String& name) : TWinControl(owner, name)
+{
+    auto* box = new QComboBox(parentWidget(owner));
+    box->setEditable(false);
+    box->setFrame(false);
+    QObject::connect(box, &QComboBox::activated, box, [this](int index) { PlatformSide::playerPicked(this, index); });
+    attachPeer(std::make_unique<WidgetPeer<QComboBox>>(box));
+}
+
+void TComboBox::SetItems(const std::vector<String>& items)
+{
+    items_ = items;
+    auto* box = static_cast<QComboBox*>(PlatformSide::peer(this)->widget);
+    const QSignalBlocker blocker(box);
+    box->clear();
+    for (const String& item : items)
+        box->addItem(ToQString(item));
+    itemIndex_ = items.empty() ? -1 : std::clamp(itemIndex_, 0, static_cast<int>(items.size()) - 1);
+    box->setCurrentIndex(itemIndex_);
+}
+
+void TComboBox::SetItemIndex(int index)
+{
+    itemIndex_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
+    auto* box = static_cast<QComboBox*>(PlatformSide::peer(this)->widget);
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(itemIndex_);
+}
+
+void TComboBox::SetFlat(bool value)
+{
+    auto* box = static_cast<QComboBox*>(PlatformSide::peer(this)->widget);
+    // The open list keeps the plain look of a list, its picked item plainly
+    // marked.
+    box->setStyleSheet(value
+            ? QStringLiteral("QComboBox { border: none; background: transparent; padding: 0 2px; combobox-popup: 0; }"
+                             "QComboBox:hover, QComboBox:focus { text-decoration: underline; }"
+                             "QComboBox QAbstractItemView { background: white; color: black;"
+                             " selection-background-color: #30609c; selection-color: white; }")
+            : QString());
+}
+
+void PlatformSide::playerPicked(TComboBox* box, int index)
+{
+    box->itemIndex_ = index;
+    if (box->OnChange)
+        Application->Dispatch(box, [box] { box->OnChange(box); });
 }
 
 TRadioButton::TRadioButton(TForm* owner, const String& name) : TWinControl(owner, name)

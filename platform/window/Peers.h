@@ -125,6 +125,8 @@ struct PlatformSide {
     static void playerToggled(TCheckBox* box, bool value);
     // The player clicked the button (it ends checked).
     static void playerClicked(TRadioButton* button);
+    // The player picked an item of the list.
+    static void playerPicked(TComboBox* box, int index);
 
     // ---- the window
     static FormPeer* peer(const TForm* form) { return form->peer_.get(); }

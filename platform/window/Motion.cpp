@@ -33,7 +33,13 @@ constexpr long long TickSlackUs = 2000;
 namespace {
 FrameTickObserver drawnFrameObserver = nullptr;
 CopiedFrameObserver copiedFrameObserver = nullptr;
+FrameDrawing frameDrawing = FrameDrawing::Copy;
 } // namespace
+
+void SetFrameDrawing(FrameDrawing drawing)
+{
+    frameDrawing = drawing;
+}
 
 void ObserveDrawnFrames(FrameTickObserver observer)
 {
@@ -267,7 +273,10 @@ void FormMotion::frame()
     painted_ = !changed.isEmpty();
     FormWidget* widget = PlatformSide::peer(form_)->widget;
     if (painted_ && widget->isVisible()) {
-        if (!widget->copyFrame(changed))
+        const bool drawn = frameDrawing == FrameDrawing::Copy ? widget->copyFrame(changed)
+            : frameDrawing == FrameDrawing::Painter           ? widget->paintFrame(changed)
+                                                              : false;
+        if (!drawn)
             widget->repaint(changed);
         else if (copiedFrameObserver) {
             long pixels = 0;

@@ -3,8 +3,9 @@
 
 // Plays a quick game on the real clock in a shown window, at zoom 1 and zoom 2,
 // each with the classic motion (a step per tick) and the smooth one (gliding
-// at the screen's rate), and prints the processor time and the frame ticks
-// per second of each, with the ratio against the goals (zoom 2 at most 1.5
+// at the screen's rate), and prints the processor time of each (the whole
+// row's, and the least, the median and the most of its turns) and its frame
+// ticks per second, with the ratio against the goals (zoom 2 at most 1.5
 // times the CPU of zoom 1 with the classic motion; the smooth motion at most
 // 2.5 times the classic one's at either zoom, and at most 4 % of one core at
 // zoom 2; 20 frame ticks a second everywhere). The mug is put back in the
@@ -49,7 +50,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace {
@@ -83,7 +83,7 @@ struct Row {
     long movingTicks = 0; // ticks in which a drink changed place
     long paints = 0;
     double paintedPixels = 0;
-    std::vector<double> turns; // CPU per second of each turn
+    std::vector<double> turns; // CPU seconds per second of each turn
     void add(const Row& other)
     {
         turns.push_back(other.cpu / other.seconds);
@@ -157,11 +157,6 @@ Row play(PaintCounter& counter, double zoom, bool smooth, double seconds)
     return row;
 }
 
-const char* drawingName(FrameDrawing drawing)
-{
-    return drawing == FrameDrawing::Copy ? "copy" : drawing == FrameDrawing::Repaint ? "repaint" : "painter";
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -169,14 +164,15 @@ double median(std::vector<double> values)
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void printRow(const std::string& name, const Row& row)
+// The CPU of the whole row, and the least, the median and the most of its turns.
+void printRow(double zoom, bool smooth, const Row& row)
 {
-    const auto [low, high] = std::minmax_element(row.turns.begin(), row.turns.end());
+    const auto [least, most] = std::minmax_element(row.turns.begin(), row.turns.end());
     std::printf(
-        "%-22s CPU %5.1f ms per second (turns: min %5.1f, median %5.1f, max %5.1f), %4.1f frame ticks "
-        "per second (%4.1f moved a drink), %5.1f paints per second, %5.2f Mpixels painted per second\n",
-        name.c_str(), 1000.0 * row.cpu / row.seconds, 1000 * *low, 1000 * median(row.turns), 1000 * *high,
-        row.ticks / row.seconds, row.movingTicks / row.seconds, row.paints / row.seconds,
+        "zoom %g, %-7s  CPU %5.1f ms per second (turns %5.1f / %5.1f / %5.1f), %4.1f frame ticks per "
+        "second (%4.1f moved a drink), %5.1f paints per second, %5.2f Mpixels painted per second\n",
+        zoom, smooth ? "smooth:" : "classic:", 1000.0 * row.cpu / row.seconds, 1000 * *least, 1000 * median(row.turns),
+        1000 * *most, row.ticks / row.seconds, row.movingTicks / row.seconds, row.paints / row.seconds,
         row.paintedPixels / row.seconds / 1e6);
 }
 
@@ -228,24 +224,17 @@ int main(int argc, char** argv)
     play(counter, 2, true, 1.0); // warm-up: window placed, scaled pictures made, fonts loaded
     play(counter, 1, true, 1.0);
 
-    const FrameDrawing drawings[] = {FrameDrawing::Copy, FrameDrawing::Repaint, FrameDrawing::Painter};
     Row one;
     Row two;
-    Row oneSmooth[3];
-    Row twoSmooth[3];
+    Row oneSmooth;
+    Row twoSmooth;
     const int rounds = std::max(2, static_cast<int>(std::lround(seconds)));
     for (int round = 0; round < rounds; ++round) {
         one.add(play(counter, 1, false, seconds / rounds));
+        oneSmooth.add(play(counter, 1, true, seconds / rounds));
         two.add(play(counter, 2, false, seconds / rounds));
-        for (int way = 0; way < 3; ++way) {
-            // Each round takes the ways in another order.
-            const int w = (way + round) % 3;
-            SetFrameDrawing(drawings[w]);
-            oneSmooth[w].add(play(counter, 1, true, seconds / rounds));
-            twoSmooth[w].add(play(counter, 2, true, seconds / rounds));
-        }
+        twoSmooth.add(play(counter, 2, true, seconds / rounds));
     }
-    SetFrameDrawing(FrameDrawing::Copy);
 
     // The last turn was at zoom 2: that window must lie wholly on the screen,
     // or part of it is never painted.
@@ -257,21 +246,33 @@ int main(int argc, char** argv)
     std::printf("screen %d x %d; window at zoom 2: %d x %d inside a frame of %d x %d at %d,%d (%s)\n", screen.width(),
         screen.height(), window->width(), window->height(), frame.width(), frame.height(), frame.x(), frame.y(),
         fits ? "on the screen" : "NOT wholly on the screen");
-    printRow("zoom 1, classic:", one);
-    printRow("zoom 2, classic:", two);
-    for (int w = 0; w < 3; ++w) {
-        printRow(std::string("zoom 1, smooth ") + drawingName(drawings[w]) + ":", oneSmooth[w]);
-        printRow(std::string("zoom 2, smooth ") + drawingName(drawings[w]) + ":", twoSmooth[w]);
-    }
+    printRow(1, false, one);
+    printRow(1, true, oneSmooth);
+    printRow(2, false, two);
+    printRow(2, true, twoSmooth);
     const auto cpu = [](const Row& row) { return row.cpu / row.seconds; };
+    const double ratio = cpu(two) / cpu(one);
+    const double smooth1 = cpu(oneSmooth) / cpu(one);
+    const double smooth2 = cpu(twoSmooth) / cpu(two);
+    const double core2 = 100 * cpu(twoSmooth);
+    const Row* rows[] = {&one, &oneSmooth, &two, &twoSmooth};
     bool painted = true;
-    for (const Row* row :
-        {&one, &two, &oneSmooth[0], &oneSmooth[1], &oneSmooth[2], &twoSmooth[0], &twoSmooth[1], &twoSmooth[2]})
+    bool ticksMet = true;
+    for (const Row* row : rows) {
         painted = painted && row->paints > 0 && row->movingTicks > 0;
-    for (int w = 0; w < 3; ++w)
-        std::printf("%-8s smooth / classic: zoom 1 %.2f, zoom 2 %.2f (median turns %.2f, %.2f)   (goal at most 2.50)\n",
-            drawingName(drawings[w]), cpu(oneSmooth[w]) / cpu(one), cpu(twoSmooth[w]) / cpu(two),
-            median(oneSmooth[w].turns) / median(one.turns), median(twoSmooth[w].turns) / median(two.turns));
+        ticksMet = ticksMet && std::abs(row->ticks / row->seconds - 20) <= 1;
+    }
+    std::printf(
+        "CPU zoom 2 / zoom 1, classic:   %.2f   (goal at most 1.50)   %s\n", ratio, ratio <= 1.5 ? "pass" : "MISS");
+    std::printf(
+        "CPU smooth / classic, zoom 1:   %.2f   (goal at most 2.50)   %s\n", smooth1, smooth1 <= 2.5 ? "pass" : "MISS");
+    std::printf(
+        "CPU smooth / classic, zoom 2:   %.2f   (goal at most 2.50)   %s\n", smooth2, smooth2 <= 2.5 ? "pass" : "MISS");
+    std::printf("CPU smooth at zoom 2:           %.1f %% of one core   (goal at most 4)   %s\n", core2,
+        core2 <= 4 ? "pass" : "MISS");
+    std::printf("frame ticks:                    %.1f, %.1f, %.1f and %.1f per second   (goal 20 +- 1)   %s\n",
+        one.ticks / one.seconds, oneSmooth.ticks / oneSmooth.seconds, two.ticks / two.seconds,
+        twoSmooth.ticks / twoSmooth.seconds, ticksMet ? "pass" : "MISS");
     if (!painted || !fits)
         std::printf("NOT A VALID MEASUREMENT: %s\n",
             !fits ? "the zoomed window does not fit the screen" : "a row painted nothing or moved no drink");

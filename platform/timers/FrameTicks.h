@@ -14,6 +14,3 @@ void ObserveDrawnFrames(FrameTickObserver observer); // nullptr: none
 // with the window pixels it drew.
 using CopiedFrameObserver = void (*)(long pixels);
 void ObserveCopiedFrames(CopiedFrameObserver observer); // nullptr: none
-// How a frame of smooth motion is drawn (a measurement of the three ways).
-enum class FrameDrawing { Copy, Repaint, Painter };
-void SetFrameDrawing(FrameDrawing drawing);

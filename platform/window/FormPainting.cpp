@@ -234,12 +234,6 @@ void FormWidget::paintEvent(QPaintEvent* event)
         windowHandle()->setFlags(windowFlags());
     }
     QPainter painter(this);
-    paintChanged(painter, event->region());
-    PlatformSide::formPainted(form_);
-}
-
-void FormWidget::paintChanged(QPainter& painter, const QRegion& changed)
-{
     // On a scaled screen pictures are scaled smoothly, not pixel-doubled.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double zoom = form_->Zoom();
@@ -250,7 +244,7 @@ void FormWidget::paintChanged(QPainter& painter, const QRegion& changed)
     // rectangle is what the painter clips and copies fastest. What lies under
     // an opaque picture that covers the whole rectangle (the field's
     // backdrop, as a rule) is not drawn at all.
-    for (const QRect& dirty : changed) {
+    for (const QRect& dirty : event->region()) {
         painter.setClipRect(dirty);
         bool covered = false;
         const auto first = firstShown(layers, dirty, covered);
@@ -260,6 +254,7 @@ void FormWidget::paintChanged(QPainter& painter, const QRegion& changed)
             drawLayer(painter, *it, dirty, zoom);
         drawCaptionBand(painter, *form_, dirty, backdrop);
     }
+    PlatformSide::formPainted(form_);
 }
 
 namespace {
@@ -412,34 +407,6 @@ bool FormWidget::copyFrame(const QRegion& changed)
         for (int y = step.inside.top(); y <= step.inside.bottom(); ++y)
             std::fill_n(
                 reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + step.inside.left(), step.inside.width(), fill);
-    }
-    store->endPaint();
-    store->flush(shown, window);
-    return true;
-}
-
-// The frame painted by the painter straight into the window's backing store,
-// without a paint event; shown at once.
-bool FormWidget::paintFrame(const QRegion& changed)
-{
-    static const bool plainStore = QGuiApplication::platformName() == QLatin1String("xcb")
-        || QGuiApplication::platformName() == QLatin1String("offscreen");
-    if (!plainStore)
-        return false;
-    QWindow* window = windowHandle();
-    QBackingStore* store = backingStore();
-    if (!window || !window->isExposed() || !store || !isWindow())
-        return false;
-    const QRegion shown = changed.intersected(rect());
-    // A button or a memo lies above every picture: Qt paints it after them.
-    for (QObject* child : children())
-        if (auto* widget = qobject_cast<QWidget*>(child);
-            widget && !widget->isWindow() && widget->isVisible() && shown.intersects(widget->geometry()))
-            return false;
-    store->beginPaint(shown);
-    {
-        QPainter painter(store->paintDevice());
-        paintChanged(painter, shown);
     }
     store->endPaint();
     store->flush(shown, window);

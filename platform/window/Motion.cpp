@@ -33,13 +33,7 @@ constexpr long long TickSlackUs = 2000;
 namespace {
 FrameTickObserver drawnFrameObserver = nullptr;
 CopiedFrameObserver copiedFrameObserver = nullptr;
-FrameDrawing frameDrawing = FrameDrawing::Copy;
 } // namespace
-
-void SetFrameDrawing(FrameDrawing drawing)
-{
-    frameDrawing = drawing;
-}
 
 void ObserveDrawnFrames(FrameTickObserver observer)
 {
@@ -273,10 +267,7 @@ void FormMotion::frame()
     painted_ = !changed.isEmpty();
     FormWidget* widget = PlatformSide::peer(form_)->widget;
     if (painted_ && widget->isVisible()) {
-        const bool drawn = frameDrawing == FrameDrawing::Copy ? widget->copyFrame(changed)
-            : frameDrawing == FrameDrawing::Painter           ? widget->paintFrame(changed)
-                                                              : false;
-        if (!drawn)
+        if (!widget->copyFrame(changed))
             widget->repaint(changed);
         else if (copiedFrameObserver) {
             long pixels = 0;

@@ -15,8 +15,6 @@
 
 #include <memory>
 
-class QPainter;
-
 struct PictureData {
     QImage image;
     // A GIF sprite keeps only its frame's pixels: where they lie in the
@@ -67,11 +65,9 @@ public:
     // the painter or Qt (a label, the caption or a windowed control in it, a
     // scaled screen, pictures of other kinds), and the caller repaints instead.
     bool copyFrame(const QRegion& changed);
-    bool paintFrame(const QRegion& changed);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void paintChanged(QPainter& painter, const QRegion& changed);
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -3,8 +3,9 @@
 
 // Plays a quick game on the real clock in a shown window, at zoom 1 and zoom 2,
 // each with the classic motion (a step per tick) and the smooth one (gliding
-// at the screen's rate), and prints the processor time and the frame ticks
-// per second of each, with the ratio against the goals (zoom 2 at most 1.5
+// at the screen's rate), and prints the processor time of each (the whole
+// row's, and the least, the median and the most of its turns) and its frame
+// ticks per second, with the ratio against the goals (zoom 2 at most 1.5
 // times the CPU of zoom 1 with the classic motion; the smooth motion at most
 // 2.5 times the classic one's at either zoom, and at most 4 % of one core at
 // zoom 2; 20 frame ticks a second everywhere). The mug is put back in the
@@ -49,6 +50,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -81,8 +83,10 @@ struct Row {
     long movingTicks = 0; // ticks in which a drink changed place
     long paints = 0;
     double paintedPixels = 0;
+    std::vector<double> turns; // CPU seconds per second of each turn
     void add(const Row& other)
     {
+        turns.push_back(other.cpu / other.seconds);
         cpu += other.cpu;
         seconds += other.seconds;
         ticks += other.ticks;
@@ -153,13 +157,23 @@ Row play(PaintCounter& counter, double zoom, bool smooth, double seconds)
     return row;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The CPU of the whole row, and the least, the median and the most of its turns.
 void printRow(double zoom, bool smooth, const Row& row)
 {
+    const auto [least, most] = std::minmax_element(row.turns.begin(), row.turns.end());
     std::printf(
-        "zoom %g, %-7s  CPU %5.1f ms per second, %4.1f frame ticks per second (%4.1f moved a drink), "
-        "%5.1f paints per second, %5.2f Mpixels painted per second\n",
-        zoom, smooth ? "smooth:" : "classic:", 1000.0 * row.cpu / row.seconds, row.ticks / row.seconds,
-        row.movingTicks / row.seconds, row.paints / row.seconds, row.paintedPixels / row.seconds / 1e6);
+        "zoom %g, %-7s  CPU %5.1f ms per second (turns %5.1f / %5.1f / %5.1f), %4.1f frame ticks per "
+        "second (%4.1f moved a drink), %5.1f paints per second, %5.2f Mpixels painted per second\n",
+        zoom, smooth ? "smooth:" : "classic:", 1000.0 * row.cpu / row.seconds, 1000 * *least, 1000 * median(row.turns),
+        1000 * *most, row.ticks / row.seconds, row.movingTicks / row.seconds, row.paints / row.seconds,
+        row.paintedPixels / row.seconds / 1e6);
 }
 
 } // namespace

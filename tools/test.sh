@@ -9,7 +9,7 @@
 # that every file names its copyright and licence (reuse lint).
 set -e
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh --tests
 tools/build.sh
 (cd build && ctest --output-on-failure -j2)
 tools/build-asan.sh

@@ -648,7 +648,7 @@ private slots:
         QVERIFY(QFile::setPermissions(QString::fromStdString(game.settingsPath()), QFile::ReadOwner));
 
         for (int switches = 0; switches < 6; ++switches) {
-            const Language wanted = switches % 2 ? Language::Czech : Language::English;
+            const Language wanted = switches % 2 ? Czech : Language("en");
             Application->Dispatch(&form, [&] { form.ChooseLanguageClick(wanted); });
             QCOMPARE(CurrentLanguage(), wanted);
         }

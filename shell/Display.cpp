@@ -34,13 +34,13 @@ void TForm1::UseFullScreen(bool commandLine)
     SetFullScreen(commandLine || IniFile->ReadBool(Section, "CelaObrazovka", false));
 }
 
-// The player switched full screen on or off by key: a zoom chosen to fit fits
-// the new size, and the choice is remembered. A settings file that cannot be
+// The player switched full screen on or off by key: full screen takes the
+// largest zoom that fits it, the window its own zoom again (a factor asked for
+// on the command line stays in both), and the choice is remembered. A settings file that cannot be
 // written is told as for the zoom keys: once in the run, never during a game.
 void TForm1::FormFullScreen(TObject*)
 {
-    if (ZoomChosenToFit())
-        SetZoom(ZoomFactor("fit"));
+    FitZoom();
     try {
         IniFile->WriteBool(Section, "CelaObrazovka", FullScreen());
     } catch (const Exception& error) {

@@ -96,7 +96,7 @@ wait_box
 sleep 0.5
 shoot story
 client_geometry "$box"
-full_box_w=$W
+full_box_h=$H
 off_x=$((X + W / 2 - screen_w / 2))
 off_y=$((Y + H / 2 - screen_h / 2))
 # The title bar lies above the client area: the client's middle is lower.
@@ -120,22 +120,23 @@ awk "BEGIN { exit !($share > 0.002) }" || fail "no status above the field (light
 share_sides=$(light_share "$((left + 200))x$top+0+0")
 awk "BEGIN { exit !($share_sides < $share) }" || fail "the status is not centred"
 
-# The same story in a window at zoom 1: the box in full screen is larger by
-# about the zoom.
+# The same story in the window, which has its own zoom (1) again: the box in
+# full screen is larger by about the zoom.
 xdotool key Escape
 sleep 0.5
 xdotool key F11
 wait_for 50 sh -c "! xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN" || fail "F11 did not leave full screen"
 grep -q "CelaObrazovka=0" "$XDG_CONFIG_HOME/vodnak2/Default.vd2" || fail "leaving full screen was not remembered"
 sleep 1
-client_geometry "$window"
-[ "$W" -lt "$screen_w" ] || fail "out of full screen the window keeps the screen's width ($W)"
+client_geometry "$window" # maximised, as the game starts
 wx=$X wy=$Y
 click_at $((wx + W / 2 - 340 + 176 + 37)) $((wy + H / 2 - 210 + 288 + 12)) # "Start" at zoom 1
 wait_box
 client_geometry "$box"
-awk -v f="$full_box_w" -v w="$W" -v z="$zoom" 'BEGIN { exit !(f >= w * (1 + z) / 2) }' \
-    || fail "the box in full screen ($full_box_w px wide) is not at zoom $zoom (in a window $W px)"
+# Its height, seven lines of the story and the button; its width may be the
+# title's, which the window manager draws at its own size.
+awk -v f="$full_box_h" -v h="$H" -v z="$zoom" 'BEGIN { exit !(f >= h * (1 + z) / 2) }' \
+    || fail "the box in full screen ($full_box_h px high) is not at zoom $zoom (in a window $H px)"
 xdotool key Return
 wait_for 150 sh -c "xprop -id $window WM_NAME | grep -q Level" || fail "the game did not start in a window"
 

@@ -294,11 +294,19 @@ MessageBoxDialog::~MessageBoxDialog() = default;
 
 void RunMessageBox(bool error, const QString& title, const QString& text)
 {
-    // Centred on the game's window as Qt places a box of its own; in full
-    // screen the window covers the screen, and the box is drawn at its zoom.
+    // Centred on the game's window as Qt places a box of its own. In full
+    // screen the box is drawn at the game's zoom, in the middle of the screen:
+    // there Qt counts a frame that the window does not have, and places the
+    // box higher by it.
     QWidget* owner = gameWindow();
     const bool fullScreen = owner && owner->isFullScreen();
     MessageBoxDialog box(owner, error, title, text, fullScreen ? Application->MainForm()->Zoom() : 1);
     UseProgramIcon();
+    if (fullScreen) {
+        box.adjustSize();
+        QRect placed(QPoint(0, 0), box.size());
+        placed.moveCenter(owner->screen()->geometry().center());
+        box.move(placed.topLeft());
+    }
     box.exec();
 }

@@ -89,8 +89,9 @@ double longestInterval(double from, double to)
 }
 
 struct Row {
-    std::vector<double> atChange; // the longest interval across each change
-    std::vector<double> between;  // the longest interval between changes
+    std::vector<double> atChange;   // the longest interval across each change
+    std::vector<double> between;    // the longest interval between changes
+    std::vector<double> changeTick; // how long the tick that changed the level took
 };
 
 // One quick game through its five level changes.
@@ -106,13 +107,16 @@ void play(Row& row, double zoom, bool prepared)
     QObject::connect(&keepPlaying, &QTimer::timeout, [] { Form1->Tuplak->SetLeft(Form1->Vodnak->Left() + 300); });
     keepPlaying.start(200);
     double changedAt = -1;
+    double tickTook = 0;
     const auto tick = Form1->Timer1->OnTimer;
     Form1->Timer1->OnTimer = [&](TObject* sender, int lag) {
         const int level = Level;
         const double at = nowMs();
         tick(sender, lag);
-        if (Level != level)
+        if (Level != level) {
             changedAt = at;
+            tickTook = nowMs() - at;
+        }
     };
     wait(500); // the whole window repainted for the new game
     double lastChange = nowMs();
@@ -131,6 +135,7 @@ void play(Row& row, double zoom, bool prepared)
             std::exit(1);
         }
         row.atChange.push_back(longestInterval(changedAt - 100, changedAt + 400));
+        row.changeTick.push_back(tickTook);
         lastChange = changedAt;
     }
     Form1->Timer1->OnTimer = tick;
@@ -154,13 +159,12 @@ double median(std::vector<double> values)
 void printRow(double zoom, bool prepared, const Row& row)
 {
     const double worst = largest(row.atChange);
+    const char* verdict = !prepared ? "-" : worst <= 25 ? "pass" : "MISS";
     std::printf(
-        "zoom %g, %-13s across a change: longest %5.1f ms (median of changes %5.1f); between changes: "
-        "longest %5.1f ms   (goal at most 25)   %s\n",
-        zoom, prepared ? "made ready:" : "not ready:", worst, median(row.atChange), largest(row.between),
-        !prepared         ? "-"
-            : worst <= 25 ? "pass"
-                          : "MISS");
+        "zoom %g, %-12s across a change: longest %5.1f ms (median %5.1f, the change's tick %4.1f); "
+        "between changes: longest %5.1f ms   (goal at most 25)   %s\n",
+        zoom, prepared ? "made ready:" : "not ready:", worst, median(row.atChange), median(row.changeTick),
+        largest(row.between), verdict);
 }
 
 } // namespace

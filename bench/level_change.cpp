@@ -165,6 +165,10 @@ void printRow(double zoom, bool prepared, const Row& row)
         "between changes: longest %5.1f ms   (goal at most 25)   %s\n",
         zoom, prepared ? "made ready:" : "not ready:", worst, median(row.atChange), median(row.changeTick),
         largest(row.between), verdict);
+    std::printf("    each change:");
+    for (size_t i = 0; i < row.atChange.size(); ++i)
+        std::printf(" %.0f (tick %.1f)", row.atChange[i], row.changeTick[i]);
+    std::printf("\n");
 }
 
 } // namespace

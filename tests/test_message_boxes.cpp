@@ -198,8 +198,10 @@ private slots:
             QCOMPARE(seen.font.pointSizeF(), desktop.pointSizeF() * 1.5);
         else
             QCOMPARE(seen.font.pixelSize(), qRound(desktop.pixelSize() * 1.5));
+        // The box is placed before its frame is known: the frame's width (2 px
+        // here) may shift it.
         const QPoint offCentre = seen.frame.center() - WidgetOf(form)->screen()->geometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 2,
+        QVERIFY2(std::abs(offCentre.x()) <= 2 && std::abs(offCentre.y()) <= 2,
             qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         QVERIFY2(std::abs(seen.leftMargin - seen.rightMargin) <= 1,
             qPrintable(QStringLiteral("left %1, right %2").arg(seen.leftMargin).arg(seen.rightMargin)));

@@ -3,7 +3,7 @@
 
 // Frame intervals across a level change: plays a quick game on the real clock
 // in a shown window with the smooth motion, at zoom 1 and zoom 2, lets each
-// level run out after a second and a half, and prints the longest interval
+// level run out after two seconds and a half, and prints the longest interval
 // between two frames from 100 ms before each change to 400 ms after it (goal:
 // none over 25 ms), and the longest between changes for comparison. Each
 // zoom is played twice, taking turns: with the next level's pictures made
@@ -122,7 +122,7 @@ void play(Row& row, double zoom, bool prepared)
     double lastChange = nowMs();
     for (int level = 1; level < 6; ++level) {
         Cas = 20;
-        wait(1500);
+        wait(2500);
         if (!prepared)
             DropPreparedPictures();
         const double before = nowMs();

@@ -362,8 +362,11 @@ private slots:
         DropPreparedPictures();
         StartGame(game, true);
         QCOMPARE(PreparedPictureCount(), 0); // nothing read in the handler
-        QApplication::processEvents();
+        game.advance(999);
+        QCOMPARE(PreparedPictureCount(), 0); // nor in the level's first second
+        game.advance(1);
         QCOMPARE(PreparedPictureCount(), 3);
+        FinishPreparedPictures(); // the worker's, at its lowest priority
         QVERIFY(QFile::remove(img.path("img/level2/Pozadi.jpg")));
         QVERIFY(QFile::copy(img.path("img/level3/Pozadi.jpg"), img.path("img/level2/Pozadi.jpg")));
 
@@ -382,7 +385,7 @@ private slots:
         QVERIFY(PlatformSide::data(f.Bumbal)->picture() == pictureOf(f, ".\\img\\level2\\Bumbal.jpg"));
         QVERIFY(PlatformSide::data(f.Pozadi)->picture() == pictureOf(f, ".\\img\\level3\\Pozadi.jpg"));
         QVERIFY(PlatformSide::data(f.Pozadi)->picture() != pictureOf(f, ".\\img\\level1\\Pozadi.jpg"));
-        QApplication::processEvents(); // and level 3's are made ready in turn
+        game.advance(1000); // and level 3's are made ready in turn
         QVERIFY(PreparedPictureCount() >= 3);
     }
 

@@ -64,8 +64,8 @@ public:
     std::function<void(TObject* Sender, double NewZoom, bool& Allow)> OnCanZoom;
     TNotifyEvent OnZoom;
     // Makes a picture file ready ahead of its load (the next level's
-    // pictures): read when the window is idle, decoded and scaled for the
-    // window's zoom away from its thread. A picture control that then loads
+    // pictures): read a second later, decoded and scaled for the window's
+    // zoom away from its thread. A picture control that then loads
     // the same file shows it at once. Costs the caller nothing.
     void PreparePicture(const String& fileName);
 

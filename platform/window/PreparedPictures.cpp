@@ -3,16 +3,19 @@
 
 #include "PreparedPictures.h"
 
+#include "Clock.h"
 #include "PictureDecoder.h"
 
-#include <QCoreApplication>
-#include <QTimer>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <exception>
 #include <future>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,11 @@ std::deque<Prepared>& prepared()
     return pictures;
 }
 
+// A picture is read this long after it was asked for: a level asks for the
+// next one's as it begins, and its first second, when the whole field has
+// just been repainted, is left to the frames.
+constexpr long long ReadDelayMs = 1000;
+
 void prepare(const String& gamePath, double zoom, qreal deviceRatio)
 {
     PictureFile file;
@@ -57,6 +65,9 @@ void prepare(const String& gamePath, double zoom, qreal deviceRatio)
         // their data between threads safely, and libjpeg keeps no state
         // between pictures.
         picture.pixels = std::async(std::launch::async, [bytes = file.bytes, zoom, deviceRatio] {
+            // At the lowest priority: the window's thread, and its frames,
+            // go first.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
             Pixels pixels;
             pixels.decoded = DecodeJpeg(bytes);
             if (zoom != 1)
@@ -69,6 +80,62 @@ void prepare(const String& gamePath, double zoom, qreal deviceRatio)
     pictures.push_back(std::move(picture));
     while (pictures.size() > MostPrepared)
         pictures.pop_front();
+}
+
+// The requests waiting for their moment, woken by the clock in force (the
+// virtual one in the tests).
+struct Request {
+    String gamePath;
+    double zoom;
+    qreal deviceRatio;
+    long long dueMs;
+};
+
+class Waiting : public ClockSleeper {
+public:
+    void add(Request request)
+    {
+        requests_.push_back(std::move(request));
+        sleep();
+    }
+    void clear()
+    {
+        requests_.clear();
+        TheClock().cancel(this);
+    }
+    void clockWake() override
+    {
+        const long long now = TheClock().nowMs();
+        std::vector<Request> due;
+        for (auto it = requests_.begin(); it != requests_.end();)
+            if (it->dueMs <= now) {
+                due.push_back(std::move(*it));
+                it = requests_.erase(it);
+            } else {
+                ++it;
+            }
+        for (const Request& request : due)
+            prepare(request.gamePath, request.zoom, request.deviceRatio);
+        if (!requests_.empty())
+            sleep();
+    }
+
+private:
+    void sleep()
+    {
+        long long first = requests_.front().dueMs;
+        for (const Request& request : requests_)
+            first = std::min(first, request.dueMs);
+        TheClock().wakeAt(this, first);
+    }
+    std::vector<Request> requests_;
+};
+
+// Never destroyed: the clock may still hold it at the end.
+Waiting& waiting()
+{
+    static auto* requests = new Waiting;
+    return *requests;
 }
 
 } // namespace
@@ -86,8 +153,7 @@ QImage ScaledPicture(const QImage& image, double zoom, qreal deviceRatio)
 
 void PreparePictureFile(const String& gamePath, double zoom, qreal deviceRatio)
 {
-    QTimer::singleShot(
-        0, QCoreApplication::instance(), [gamePath, zoom, deviceRatio] { prepare(gamePath, zoom, deviceRatio); });
+    waiting().add({gamePath, zoom, deviceRatio, TheClock().nowMs() + ReadDelayMs});
 }
 
 bool TakePreparedPicture(const QByteArray& bytes, PictureData& data)
@@ -96,6 +162,11 @@ bool TakePreparedPicture(const QByteArray& bytes, PictureData& data)
     const auto found = std::find_if(
         pictures.begin(), pictures.end(), [&bytes](const Prepared& picture) { return picture.bytes == bytes; });
     if (found == pictures.end())
+        return false;
+    // Not decoded yet (a busy machine): the load decodes it as ever rather
+    // than wait. It stays until it is pushed out, when it has long finished:
+    // dropping a picture still being made would wait for it.
+    if (found->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
     const Prepared picture = std::move(*found);
     pictures.erase(found);
@@ -122,5 +193,12 @@ int PreparedPictureCount()
 
 void DropPreparedPictures()
 {
+    waiting().clear();
     prepared().clear();
+}
+
+void FinishPreparedPictures()
+{
+    for (const Prepared& picture : prepared())
+        picture.pixels.wait();
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pictures made ready before they are loaded: the next level's pictures are
-// read when the window's thread is idle, decoded and scaled for the window's
-// zoom on a thread of their own, and taken at once by the load of the same
+// read a second after they are asked for, decoded and scaled for the window's
+// zoom on a thread of their own at the lowest priority, and taken at once by the load of the same
 // bytes, so that a level starts without waiting for its pictures. Platform
 // side only.
 #pragma once
@@ -18,17 +18,20 @@
 // to zoom times the screen's ratio, premultiplied where it has transparency.
 QImage ScaledPicture(const QImage& image, double zoom, qreal deviceRatio);
 
-// Queues a picture file to be made ready for drawing at the zoom: read when
-// the thread is next idle (not in the handler that asks), then decoded and
+// Queues a picture file to be made ready for drawing at the zoom: read a
+// second later on the clock (not in the handler that asks), then decoded and
 // scaled away from the window's thread. Only JPEG pictures are made ready; a
 // file that cannot be read is left to its load to report.
 void PreparePictureFile(const String& gamePath, double zoom, qreal deviceRatio);
 
 // Whether a picture of these very bytes was made ready: its pixels, decoded
-// and scaled, go into data (waiting for the decoding to end, should it not
-// have ended yet) and are no longer kept here.
+// and scaled, go into data and are no longer kept here. One still being
+// made counts as none.
 bool TakePreparedPicture(const QByteArray& bytes, PictureData& data);
 
-// How many pictures are kept ready now, and dropping them all (for the tests).
+// How many pictures are kept ready now, and dropping them all with the
+// requests still waiting (for the tests).
 int PreparedPictureCount();
 void DropPreparedPictures();
+// Returns once every picture kept has been decoded and scaled (for the tests).
+void FinishPreparedPictures();

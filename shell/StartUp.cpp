@@ -76,7 +76,7 @@ void TForm1::FormCreate(TObject* Sender)
     LoadPictureReporting(Bumbal, CestaBumbal);
 
     Pozadi->Hide();
-    Pozadi->SetBounds(Vodnak->Left() + Field::BackgroundOffset, Vodnak->Top(), Field::Width, Field::Height);
+    Pozadi->SetBounds(Vodnak->Left() + Field::BackgroundLeft, Vodnak->Top(), Field::BackgroundWidth, Field::Height);
     LoadPictureReporting(Pozadi, CestaPozadi);
 
     imgMenu->Show();

@@ -141,6 +141,9 @@ public:
     void UseFullScreen(bool commandLine);
     void FormFullScreen(TObject* Sender);
     void FormZoom(TObject* Sender);
+    void FormCanZoom(TObject* Sender, double NewZoom, bool& Allow);
+    // Sets the zoom that the window's state asks for (full screen or not).
+    void FitZoom();
     void btnZnovuClick(TObject* Sender);
     void btnHelpClick(TObject* Sender);
     void btnMlhovarClick(TObject* Sender);

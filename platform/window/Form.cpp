@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "MessageBox.h"
 #include "Peers.h"
+#include "PreparedPictures.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -215,8 +216,10 @@ void FormWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && form_->OnResize)
         Application->Dispatch(form_, [this] { form_->OnResize(form_); });
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        PlatformSide::applyConstraints(form_); // none in full screen
         checkAway();
+    }
 }
 
 // With key preview on, every key pressed anywhere in the window reaches the
@@ -312,6 +315,7 @@ void TForm::SetFullScreen(bool value)
     state.setFlag(Qt::WindowFullScreen, value);
     if (state != w->windowState())
         w->setWindowState(state);
+    PlatformSide::applyConstraints(this);
 }
 
 void TForm::SetCaptionBand(int left, int top, int width, int height)
@@ -362,6 +366,11 @@ bool TForm::SmoothMotion() const
     return peer_->motion->smooth();
 }
 
+void TForm::PreparePicture(const String& fileName)
+{
+    PreparePictureFile(fileName, zoom_, peer_->widget->devicePixelRatioF());
+}
+
 const std::vector<double>& TForm::ZoomSteps()
 {
     static const std::vector<double> steps = {1, 1.5, 2, 3};
@@ -409,6 +418,12 @@ bool PlatformSide::zoomKey(TForm* form, int qtKey)
         zoom = 1;
     } else {
         return false;
+    }
+    if (zoom > current && form->OnCanZoom) {
+        bool allow = true;
+        Application->Dispatch(form, [form, zoom, &allow] { form->OnCanZoom(form, zoom, allow); });
+        if (!allow)
+            return true;
     }
     if (zoom != current) {
         form->SetZoom(zoom);
@@ -462,6 +477,11 @@ void PlatformSide::applyConstraints(TForm* form)
         std::max(qRound(constraints.MinHeight * form->zoom_) - frame.height(), 0));
     if (const QScreen* screen = w->screen())
         minimum = minimum.boundedTo(screen->availableGeometry().size() - frame);
+    // A window in full screen has the screen's size, whatever its zoom; a
+    // minimum larger than the size it has until the window system has made it
+    // cover the screen would resize it, and so end full screen.
+    if (w->windowState() & Qt::WindowFullScreen)
+        minimum = QSize(0, 0);
     minimum = minimum.expandedTo(QSize(0, 0));
     if (w->minimumSize() != minimum)
         w->setMinimumSize(minimum);

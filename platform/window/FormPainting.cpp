@@ -8,6 +8,7 @@
 #include "Form.h"
 
 #include "Peers.h"
+#include "PreparedPictures.h"
 
 #include <QBackingStore>
 #include <QFontMetrics>
@@ -29,12 +30,7 @@ const QImage& zoomedPicture(PictureData& data, double zoom, qreal deviceRatio)
 {
     const double scale = zoom * deviceRatio;
     if (data.zoomedFrom != data.image.cacheKey() || data.zoomedScale != scale || data.zoomed.isNull()) {
-        const QSize size(
-            std::max(qRound(data.image.width() * scale), 1), std::max(qRound(data.image.height() * scale), 1));
-        data.zoomed = data.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(data.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                        : QImage::Format_RGB32);
-        data.zoomed.setDevicePixelRatio(deviceRatio);
+        data.zoomed = ScaledPicture(data.image, zoom, deviceRatio);
         data.zoomedFrom = data.image.cacheKey();
         data.zoomedScale = scale;
     }

@@ -250,6 +250,7 @@ TForm1::TForm1()
     OnFullScreen = [this](TObject* s) { FormFullScreen(s); };
     OnMinimize = [this](TObject* s) { FormMinimize(s); };
     OnRestore = [this](TObject* s) { FormRestore(s); };
+    UseAim();
     btnCestina->OnClick = [this](TObject*) { ChooseLanguageClick(Language::Czech); };
     btnEnglish->OnClick = [this](TObject*) { ChooseLanguageClick(Language::English); };
     OnLanguageChange = [this](TObject*) { ShowLanguageSwitch(); };

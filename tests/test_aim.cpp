@@ -1,16 +1,89 @@
 // SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The aim of the keyboard: the arrows move it at their speeds in the game's
-// pixels, Shift slows it, Space and Enter shoot where a click would, aim
-// assist takes the nearest drink within 40 pixels and no farther, and the
-// setting in the settings file.
+// The aim of the keyboard and of a gamepad (SDL's virtual controller): the
+// arrows, the stick and the d-pad move it at their speeds in the game's
+// pixels, Shift or a shoulder button slows it, Space, Enter and the pad's A
+// shoot where a click would, aim assist takes the nearest drink within 40
+// pixels and no farther, and the setting in the settings file. The pad's
+// other buttons: Start pauses, B goes back to the menu, the d-pad walks the
+// menu's focus and A presses; a pad pulled out during a game pauses it.
 #include "Aim.h"
 #include "GameDriving.h"
+#include "Gamepads.h"
+#include "SdlLibrary.h"
 
+#include <QApplication>
 #include <QTest>
 
+#include <dlfcn.h>
+
 namespace {
+
+// A gamepad plugged in through SDL's virtual joysticks, with every button
+// and axis of a game controller, in SDL's order.
+class VirtualPad {
+public:
+    VirtualPad()
+    {
+        String error;
+        void* sdl = LoadSdlBase(error);
+        attach_ = reinterpret_cast<decltype(attach_)>(dlsym(sdl, "SDL_JoystickAttachVirtualEx"));
+        detach_ = reinterpret_cast<decltype(detach_)>(dlsym(sdl, "SDL_JoystickDetachVirtual"));
+        open_ = reinterpret_cast<decltype(open_)>(dlsym(sdl, "SDL_JoystickOpen"));
+        close_ = reinterpret_cast<decltype(close_)>(dlsym(sdl, "SDL_JoystickClose"));
+        setAxis_ = reinterpret_cast<decltype(setAxis_)>(dlsym(sdl, "SDL_JoystickSetVirtualAxis"));
+        setButton_ = reinterpret_cast<decltype(setButton_)>(dlsym(sdl, "SDL_JoystickSetVirtualButton"));
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Vodnak test pad";
+        index_ = attach_(&desc);
+        joystick_ = index_ >= 0 ? open_(index_) : nullptr;
+    }
+    ~VirtualPad() { unplug(); }
+    bool plugged() const { return joystick_ != nullptr; }
+    void axis(SDL_GameControllerAxis axis, double push) { setAxis_(joystick_, axis, Sint16(push * 32767)); }
+    void button(SDL_GameControllerButton button, bool down) { setButton_(joystick_, button, down ? 1 : 0); }
+    // Pressed and let go, with time for the game to see both.
+    void press(GameFixture& game, SDL_GameControllerButton which)
+    {
+        button(which, true);
+        game.advance(20);
+        button(which, false);
+        game.advance(20);
+    }
+    void unplug()
+    {
+        if (!joystick_)
+            return;
+        close_(joystick_);
+        detach_(index_);
+        joystick_ = nullptr;
+    }
+
+private:
+    decltype(&SDL_JoystickAttachVirtualEx) attach_;
+    decltype(&SDL_JoystickDetachVirtual) detach_;
+    decltype(&SDL_JoystickOpen) open_;
+    decltype(&SDL_JoystickClose) close_;
+    decltype(&SDL_JoystickSetVirtualAxis) setAxis_;
+    decltype(&SDL_JoystickSetVirtualButton) setButton_;
+    int index_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+// The game listens for pads; a pad is plugged in and seen.
+std::unique_ptr<VirtualPad> PlugPad(GameFixture& game)
+{
+    StartGamepads();
+    game.advance(20);
+    auto pad = std::make_unique<VirtualPad>();
+    game.advance(600); // seen at the next look for pads
+    return pad;
+}
 
 QWidget* Window()
 {
@@ -41,41 +114,80 @@ class AimTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void arrowsMoveTheAimAtTheirSpeedsFromTheFieldsMiddle_data()
+    // Half a second of each, measured while held, at zoom 1 and 2.
+    void keysAndPadMoveTheAimAtTheirSpeeds_data()
     {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("input");
         QTest::addColumn<double>("dx");
         QTest::addColumn<double>("dy");
-        // Half a second held.
-        QTest::newRow("right") << int(Qt::Key_Right) << 0 << AimKeySpeed / 2 << 0.0;
-        QTest::newRow("left") << int(Qt::Key_Left) << 0 << -AimKeySpeed / 2 << 0.0;
-        QTest::newRow("up") << int(Qt::Key_Up) << 0 << 0.0 << -AimKeySpeed / 2;
-        QTest::newRow("down, Shift held")
-            << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 0.0 << AimKeySpeed * AimSlowFactor / 2;
+        const double key = AimKeySpeed / 2, slowKey = AimKeySpeed * AimSlowFactor / 2;
+        // The stick pushed 0.6 of the way: half the travel past the dead
+        // zone of 0.2, a quarter of the full speed.
+        const double stick = AimStickSpeed / 4 / 2;
+        QTest::newRow("arrow right") << "Right" << key << 0.0;
+        QTest::newRow("arrow left") << "Left" << -key << 0.0;
+        QTest::newRow("arrow up") << "Up" << 0.0 << -key;
+        QTest::newRow("arrow down, Shift held") << "Shift+Down" << 0.0 << slowKey;
+        QTest::newRow("stick right 0.6") << "stick 0.6 0" << stick << 0.0;
+        QTest::newRow("stick up 0.6, shoulder held") << "stick 0 -0.6 slow" << 0.0 << -stick * AimSlowFactor;
+        QTest::newRow("stick in the dead zone") << "stick 0.19 0" << 0.0 << 0.0;
+        QTest::newRow("d-pad left") << "dpad Left" << -key << 0.0;
     }
 
-    void arrowsMoveTheAimAtTheirSpeedsFromTheFieldsMiddle()
+    void keysAndPadMoveTheAimAtTheirSpeeds()
     {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
+        QFETCH(QString, input);
         QFETCH(double, dx);
         QFETCH(double, dy);
+        const QStringList words = input.split(' ');
         for (const double zoom : {1.0, 2.0}) {
             GameFixture game(1600, 1000);
             game.form().SetZoom(zoom);
+            std::unique_ptr<VirtualPad> pad;
+            if (words[0] == "stick" || words[0] == "dpad") {
+                pad = PlugPad(game);
+                QVERIFY(pad->plugged());
+            }
             StartGame(game, true);
             QVERIFY(!AimDrawn(Form1));
-            const double x = FieldV() + 340, y = FieldT() + 210;
-            QCOMPARE(AimX(Form1), x);
-            QCOMPARE(AimY(Form1), y);
-            HoldKey(game, Qt::Key(key), 500, Qt::KeyboardModifiers(modifiers));
-            QVERIFY(AimDrawn(Form1));
-            QVERIFY2(qAbs(AimX(Form1) - (x + dx)) < 0.01, qPrintable(QString::number(AimX(Form1))));
-            QVERIFY2(qAbs(AimY(Form1) - (y + dy)) < 0.01, qPrintable(QString::number(AimY(Form1))));
+            QCOMPARE(AimX(Form1), FieldV() + 340.0);
+            QCOMPARE(AimY(Form1), FieldT() + 210.0);
+
+            Qt::Key key = Qt::Key_unknown;
+            Qt::KeyboardModifiers modifiers;
+            if (words[0] == "stick") {
+                pad->button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, words.size() > 3);
+                pad->axis(SDL_CONTROLLER_AXIS_LEFTX, words[1].toDouble());
+                pad->axis(SDL_CONTROLLER_AXIS_LEFTY, words[2].toDouble());
+            } else if (words[0] == "dpad") {
+                pad->button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+            } else {
+                modifiers = words[0].startsWith("Shift") ? Qt::ShiftModifier : Qt::NoModifier;
+                const QString name = words[0].section('+', -1);
+                key = name == "Right" ? Qt::Key_Right
+                    : name == "Left"  ? Qt::Key_Left
+                    : name == "Up"    ? Qt::Key_Up
+                                      : Qt::Key_Down;
+                QTest::keyPress(Window(), key, modifiers);
+            }
+            game.advance(20); // a pad is read every 16 ms
+            const double x = AimX(Form1), y = AimY(Form1);
+            game.advance(500);
+            QVERIFY2(qAbs(AimX(Form1) - x - dx) < 0.01, qPrintable(QString::number(AimX(Form1) - x)));
+            QVERIFY2(qAbs(AimY(Form1) - y - dy) < 0.01, qPrintable(QString::number(AimY(Form1) - y)));
+            QCOMPARE(AimDrawn(Form1), dx != 0 || dy != 0);
             // Let go, it stands.
+            if (pad) {
+                pad->axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+                pad->axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+                pad->button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+            } else {
+                QTest::keyRelease(Window(), key, modifiers);
+            }
+            game.advance(20);
+            const double stood = AimX(Form1);
             game.advance(200);
-            QVERIFY(qAbs(AimX(Form1) - (x + dx)) < 0.01);
+            QCOMPARE(AimX(Form1), stood);
         }
     }
 
@@ -142,6 +254,8 @@ private slots:
         QTest::newRow("Space 41 px away: a miss") << int(Qt::Key_Space) << true << 41 << 0;
         QTest::newRow("Space 10 px away, no assist") << int(Qt::Key_Space) << false << 10 << 0;
         QTest::newRow("Space on the drink, no assist") << int(Qt::Key_Space) << false << -25 << 1;
+        QTest::newRow("pad A 40 px away") << 0 << true << 40 << 1;
+        QTest::newRow("pad A 41 px away: a miss") << 0 << true << 41 << 0;
     }
 
     void aimAssistTakesTheNearestDrinkWithin40Pixels()
@@ -152,13 +266,22 @@ private slots:
         QFETCH(int, points);
         GameFixture game;
         TForm1& f = game.form();
+        std::unique_ptr<VirtualPad> pad = key ? nullptr : PlugPad(game);
         StartGame(game, true);
         SetAimAssist(Form1, assist);
         Place(f.Pito1, 300, 100); // 300..350 x 100..125
         PointerTo(FieldV() + 350 + gap, FieldT() + 112);
-        game.pressKey(key);
+        if (pad)
+            pad->press(game, SDL_CONTROLLER_BUTTON_A);
+        else
+            game.pressKey(key);
         QCOMPARE(Body, points);
-        QCOMPARE(f.Pito1->Left(), points ? FieldV() + 50 : FieldV() + 300);
+        // Thrown again from the villain, or left where it flies (the pad's
+        // press takes a tick's time).
+        if (points)
+            QVERIFY(f.Pito1->Left() < FieldV() + 100);
+        else
+            QVERIFY(f.Pito1->Left() >= FieldV() + 300);
     }
 
     void assistTakesTheNearerOfTwoAndOnlyWhereAClickWouldHit()
@@ -207,6 +330,74 @@ private slots:
         game.pressKey(Qt::Key_F1);
         game.pressKey(Qt::Key_Space);
         QCOMPARE(Body, 1);
+    }
+
+    void padButtonsPauseGoBackToTheMenuAndWalkItsFocus()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        std::unique_ptr<VirtualPad> pad = PlugPad(game);
+        QWidget* start = WidgetOf(f.btnPrvni);
+        start->setFocus();
+        QCOMPARE(Window()->focusWidget(), start);
+        // The d-pad walks the tab order, down and back up.
+        pad->press(game, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        QCOMPARE(Window()->focusWidget(), WidgetOf(f.Memo));
+        pad->press(game, SDL_CONTROLLER_BUTTON_DPAD_UP);
+        QCOMPARE(Window()->focusWidget(), start);
+        // A presses "Start".
+        f.CheckBoxRR->SetChecked(true);
+        pad->press(game, SDL_CONTROLLER_BUTTON_A);
+        QVERIFY(f.Timer1->Enabled());
+        QVERIFY(f.Vodnak->Visible());
+        // Start pauses and goes on, as F1 does: a pause used.
+        pad->press(game, SDL_CONTROLLER_BUTTON_START);
+        QVERIFY(!f.Timer1->Enabled());
+        QCOMPARE(PocetPauz, 1);
+        QVERIFY(QString::fromStdString(f.Caption()).endsWith(" --- PAUSED ---"));
+        pad->press(game, SDL_CONTROLLER_BUTTON_START);
+        QVERIFY(f.Timer1->Enabled());
+        // The d-pad in a game moves the aim, not the focus.
+        pad->press(game, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        QVERIFY(AimDrawn(Form1));
+        // B goes back to the menu.
+        pad->press(game, SDL_CONTROLLER_BUTTON_B);
+        QVERIFY(f.btnPrvni->Visible());
+        QVERIFY(!f.Timer1->Enabled());
+    }
+
+    void aPadPulledOutDuringAGamePausesItWithoutUsingAPause()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        std::unique_ptr<VirtualPad> pad = PlugPad(game);
+        std::unique_ptr<VirtualPad> second = std::make_unique<VirtualPad>();
+        game.advance(40);
+        StartGame(game, true);
+        pad->unplug();
+        game.advance(40);
+        QVERIFY(!f.Timer1->Enabled());
+        QVERIFY(!f.Casovac->Enabled());
+        QVERIFY(QString::fromStdString(f.Caption()).endsWith(" --- PAUSED ---"));
+        QCOMPARE(PocetPauz, 0);
+        const int seconds = Cas;
+        game.advance(3000);
+        QCOMPARE(Cas, seconds);
+        // Start on the pad still plugged in goes on; both F1 pauses are left.
+        second->press(game, SDL_CONTROLLER_BUTTON_START);
+        QVERIFY(f.Timer1->Enabled());
+        QCOMPARE(PocetPauz, 0);
+        game.pressKey(Qt::Key_F1);
+        QVERIFY(!f.Timer1->Enabled());
+        QCOMPARE(PocetPauz, 1);
+        game.pressKey(Qt::Key_F1);
+        // Pulled out in the menu: nothing happens.
+        game.pressKey(Qt::Key_Escape);
+        second->unplug();
+        game.advance(40);
+        QVERIFY(f.btnPrvni->Visible());
+        QVERIFY(!f.Timer1->Enabled());
+        QCOMPARE(f.Caption(), String("--- Vodnak 2 ---"));
     }
 
     void aimAssistIsASettingThatFallsBackToOn_data()

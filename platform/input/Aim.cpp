@@ -145,6 +145,12 @@ QRectF FormAim::fieldRect() const
 
 QPointF FormAim::at() const
 {
+    if (drawn_ && moving_) { // where the aim has moved on to by now
+        const QRectF area = fieldRect();
+        const QPointF moved = at_ + velocity() * (static_cast<double>(TheClock().nowUs() - lastUs_) / 1e6);
+        return QPointF(
+            std::clamp(moved.x(), area.left(), area.right()), std::clamp(moved.y(), area.top(), area.bottom()));
+    }
     if (drawn_)
         return at_;
     const QRectF area = fieldRect();
@@ -332,6 +338,7 @@ void FormAim::shoot()
 {
     if (!playing())
         return;
+    advance();
     const QPointF point = at();
     const double zoom = form_->Zoom();
     const QPointF aim = point * zoom;

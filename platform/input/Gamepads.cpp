@@ -46,6 +46,14 @@ void sendKey(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::N
     QApplication::sendEvent(target, &release);
 }
 
+// The window the pads play in: the main window, or the first one made.
+TForm* gameWindow()
+{
+    if (TForm* main = Application->MainForm())
+        return main;
+    return LiveForms().empty() ? nullptr : LiveForms().front();
+}
+
 class Gamepads : public ClockSleeper {
 public:
     void start()
@@ -72,9 +80,6 @@ public:
                 TheClock().wakeAt(this, TheClock().nowMs() + LookForPadsMs);
             return;
         }
-        // The next poll is asked for first: a button may open a box, and
-        // the pads are read on while it is open.
-        TheClock().wakeAt(this, TheClock().nowMs() + (pads_.empty() ? LookForPadsMs : ReadPadsMs));
         poll();
     }
 
@@ -110,8 +115,10 @@ private:
         std::vector<SDL_JoystickID> lost;
         {
             const std::unique_lock setup(SdlSetupMutex(), std::try_to_lock);
-            if (!setup.owns_lock())
+            if (!setup.owns_lock()) {
+                TheClock().wakeAt(this, TheClock().nowMs() + ReadPadsMs);
                 return;
+            }
             SDL_Event event;
             while (sdl_->SDL_PollEvent(&event)) {
                 if (event.type == SDL_CONTROLLERDEVICEADDED)
@@ -122,18 +129,19 @@ private:
                     pressed.push_back(event.cbutton.button);
             }
         }
-        TForm* form = Application->MainForm();
+        // The next poll is asked for before the buttons act: one may open a
+        // box, and the pads are read on while it is open.
+        TheClock().wakeAt(this, TheClock().nowMs() + (pads_.empty() ? LookForPadsMs : ReadPadsMs));
+        TForm* form = gameWindow();
         if (!form)
             return;
         for (size_t i = 0; i < lost.size(); ++i)
             if (const TNotifyEvent& handler = PlatformSide::peer(form)->aim->padLost)
                 Application->Dispatch(form, [&handler, form] { handler(form); });
-        for (const Uint8 button : pressed) {
-            form = Application->MainForm();
-            if (form)
+        for (const Uint8 button : pressed)
+            if ((form = gameWindow()))
                 press(*form, button);
-        }
-        if ((form = Application->MainForm()))
+        if ((form = gameWindow()))
             held(*form);
     }
 

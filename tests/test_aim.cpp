@@ -75,13 +75,15 @@ private:
     SDL_Joystick* joystick_ = nullptr;
 };
 
-// The game listens for pads; a pad is plugged in and seen.
+// The game listens for pads; a pad is plugged in and seen. A virtual pad
+// makes no device file, which would wake the game: it is asked to look.
 std::unique_ptr<VirtualPad> PlugPad(GameFixture& game)
 {
     StartGamepads();
     game.advance(20);
     auto pad = std::make_unique<VirtualPad>();
-    game.advance(600); // seen at the next look for pads
+    StartGamepads();
+    game.advance(20);
     return pad;
 }
 

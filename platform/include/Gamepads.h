@@ -10,6 +10,8 @@
 // time, several at once.
 #pragma once
 
-// Starts listening for pads, once; SDL is loaded then if it is not yet. Where
-// SDL cannot be loaded the game plays on without pads (said once on stderr).
+// Starts listening for pads; SDL is loaded then if it is not yet. Where SDL
+// cannot be loaded the game plays on without pads (said once on stderr).
+// With no pad connected nothing runs until a device file comes; a call asks
+// SDL for new pads for the next few seconds again.
 void StartGamepads();

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Gamepads: SDL's game controllers, read by polling on the GUI thread. With
-// no pad connected the poll only looks for a new one twice a second, which
-// costs next to nothing; with one, it reads the pads at about the screen's
-// rate. Buttons act as the keys and clicks they stand for, sent to the game
-// window or the box open over it, so that everything a key does a button does
-// the same way.
+// no pad connected nothing polls: a watch on the device folders (/dev and
+// /dev/input) wakes the game when a device comes, and SDL is then asked for
+// new pads for a few seconds, while the system sets the device up. With a pad
+// connected the pads are read at about the screen's rate. Buttons act as the keys and clicks they stand for, sent to
+// the game window or the box open over it, so that everything a key does a button does the same way.
 #include "Gamepads.h"
 
 #include "Clock.h"
@@ -21,16 +21,21 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QSocketNotifier>
 
 #include <cmath>
 #include <cstdio>
 #include <mutex>
 #include <vector>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
-constexpr long long LookForPadsMs = 500; // no pad: how often a new one is looked for
-constexpr long long ReadPadsMs = 16;     // a pad connected: how often it is read
+constexpr long long ReadPadsMs = 16;       // a pad connected: how often it is read
+constexpr long long LookForPadsMs = 100;   // after a device came: how often SDL is asked
+constexpr long long LookForPadsFor = 3000; // and for how long
 // The stick walks the focus once per push past this, back below the second.
 constexpr double WalkPush = 0.5;
 constexpr double WalkRelease = 0.3;
@@ -67,8 +72,10 @@ public:
                 return;
             }
         }
-        if (!failed_)
-            TheClock().wakeAt(this, TheClock().nowMs());
+        if (failed_)
+            return;
+        lookUntil_ = TheClock().nowMs() + LookForPadsFor;
+        TheClock().wakeAt(this, TheClock().nowMs());
     }
 
     void clockWake() override
@@ -81,6 +88,13 @@ public:
             return;
         }
         poll();
+    }
+
+    // A device came or went: SDL is asked for new pads for a while.
+    void deviceChanged()
+    {
+        lookUntil_ = TheClock().nowMs() + LookForPadsFor;
+        TheClock().wakeAt(this, TheClock().nowMs());
     }
 
 private:
@@ -106,7 +120,38 @@ private:
             return false;
         }
         started_ = true;
+        watchDevices();
         return true;
+    }
+
+    // Device files come and go in /dev/input (evdev) and /dev (hidraw);
+    // inotify tells, at no cost while nothing happens.
+    void watchDevices()
+    {
+        const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd < 0)
+            return;
+        ::inotify_add_watch(fd, "/dev", IN_CREATE | IN_DELETE);
+        ::inotify_add_watch(fd, "/dev/input", IN_CREATE | IN_DELETE | IN_ATTRIB);
+        watch_ = new QSocketNotifier(fd, QSocketNotifier::Read); // lives as long as the process
+        QObject::connect(watch_, &QSocketNotifier::activated, [this, fd] {
+            char events[4096];
+            while (::read(fd, events, sizeof events) > 0) { }
+            deviceChanged();
+        });
+    }
+
+    // The next poll: soon while a pad is connected or a device just came,
+    // else none until a device comes.
+    void scheduleNext()
+    {
+        const long long now = TheClock().nowMs();
+        if (!pads_.empty())
+            TheClock().wakeAt(this, now + ReadPadsMs);
+        else if (now < lookUntil_)
+            TheClock().wakeAt(this, now + LookForPadsMs);
+        else
+            TheClock().cancel(this);
     }
 
     void poll()
@@ -116,7 +161,7 @@ private:
         {
             const std::unique_lock setup(SdlSetupMutex(), std::try_to_lock);
             if (!setup.owns_lock()) {
-                TheClock().wakeAt(this, TheClock().nowMs() + ReadPadsMs);
+                TheClock().wakeAt(this, TheClock().nowMs() + LookForPadsMs);
                 return;
             }
             SDL_Event event;
@@ -131,7 +176,7 @@ private:
         }
         // The next poll is asked for before the buttons act: one may open a
         // box, and the pads are read on while it is open.
-        TheClock().wakeAt(this, TheClock().nowMs() + (pads_.empty() ? LookForPadsMs : ReadPadsMs));
+        scheduleNext();
         TForm* form = gameWindow();
         if (!form)
             return;
@@ -276,6 +321,8 @@ private:
     bool started_ = false;
     std::vector<Pad> pads_;
     Walk stickWalk_ = None;
+    long long lookUntil_ = 0;
+    QSocketNotifier* watch_ = nullptr;
 };
 
 } // namespace

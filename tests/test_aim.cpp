@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <dlfcn.h>
 
@@ -366,6 +367,47 @@ private slots:
         pad->press(game, SDL_CONTROLLER_BUTTON_B);
         QVERIFY(f.btnPrvni->Visible());
         QVERIFY(!f.Timer1->Enabled());
+    }
+
+    // A real box, open in its own loop: A answers it with its default
+    // button, B as Esc does.
+    void aPadAnswersABox_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("A") << int(SDL_CONTROLLER_BUTTON_A);
+        QTest::newRow("B") << int(SDL_CONTROLLER_BUTTON_B);
+    }
+
+    void aPadAnswersABox()
+    {
+        QFETCH(int, button);
+        GameFixture game;
+        std::unique_ptr<VirtualPad> pad = PlugPad(game);
+        InstallDialogSeam(nullptr);
+        bool pressed = false;
+        QTimer presser;
+        connect(&presser, &QTimer::timeout, [&] {
+            if (!QApplication::activeModalWidget() || pressed)
+                return;
+            pressed = true;
+            pad->button(SDL_GameControllerButton(button), true);
+            game.clock.advance(20);
+            pad->button(SDL_GameControllerButton(button), false);
+            game.clock.advance(20);
+        });
+        presser.start(10);
+        bool hung = false;
+        QTimer::singleShot(20000, [&] { // a guard: the test fails, it does not hang
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                hung = true;
+                box->close();
+            }
+        });
+        ShowMessage("Vodnak 2");
+        InstallDialogSeam(&game.dialogs);
+        QVERIFY(pressed);
+        QVERIFY(!hung);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void aPadPulledOutDuringAGamePausesItWithoutUsingAPause()

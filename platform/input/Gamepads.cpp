@@ -215,12 +215,15 @@ private:
         return false;
     }
 
+    // Where a key goes: the box's focused button, else the control that has
+    // the keyboard in the game window, else (the window not active, as when
+    // the player holds only the pad) the window itself.
     static QWidget* keyTarget(QWidget* window)
     {
         if (QWidget* box = QApplication::activeModalWidget())
             return box->focusWidget() ? box->focusWidget() : box;
-        QWidget* focus = window->focusWidget();
-        return focus && focus->isVisible() ? focus : window;
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == window && focus->isVisible() ? focus : window;
     }
 
     void press(TForm& form, Uint8 button)

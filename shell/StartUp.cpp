@@ -46,6 +46,7 @@ void TForm1::FormCreate(TObject* Sender)
 
     CheckBoxRR->SetChecked(IniFile->ReadBool("RychlaHra", "Hodnota", false));
     CheckBoxZvuk->SetChecked(IniFile->ReadBool("Zvuk", "Hodnota", true));
+    ReadAimAssist();
 
     rbtnNepic->SetChecked(IniFile->ReadBool("Obtiznosti", "Nepic", false));
     rbtnMalej->SetChecked(IniFile->ReadBool("Obtiznosti", "Malej", true));

@@ -180,6 +180,12 @@ public:
     void FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
     void FormMinimize(TObject* Sender);
     void FormRestore(TObject* Sender);
+    // The aim of the keyboard and the pads: its field and targets (once, when
+    // the window is built), aim assist from the settings file (every start-up
+    // pass), and the pause when a pad is pulled out during a game.
+    void UseAim();
+    void ReadAimAssist();
+    void FormPadLost(TObject* Sender);
 
     // levels/
     void btnLevel1Click(TObject* Sender);

@@ -246,6 +246,7 @@ TForm1::TForm1()
     OnFullScreen = [this](TObject* s) { FormFullScreen(s); };
     OnMinimize = [this](TObject* s) { FormMinimize(s); };
     OnRestore = [this](TObject* s) { FormRestore(s); };
+    UseAim();
     ComboBoxJazyk->OnChange = [this](TObject* s) { ComboBoxJazykChange(s); };
     OnLanguageChange = [this](TObject* s) { FormLanguageChange(s); };
     ShowLanguageChooser();

@@ -137,31 +137,42 @@ FormWidget::FormWidget(TForm* form) : form_(form)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    // A long press on a touch screen brings no menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     qApp->installEventFilter(this);
     UseFormAccessibility();
+}
+
+TControl* FormWidget::controlAt(QPointF windowPoint) const
+{
+    const QPointF at = windowPoint / form_->Zoom();
+    const QPoint gamePoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const QPoint pixel(static_cast<int>(std::floor(windowPoint.x())), static_cast<int>(std::floor(windowPoint.y())));
+    const FormMotion& motion = *PlatformSide::peer(form_)->motion;
+    for (auto it = form_->Controls().rbegin(); it != form_->Controls().rend(); ++it) {
+        if ((*it)->IsWindowed() || !(*it)->Visible())
+            continue;
+        if (motion.gliding(*it) ? motion.drawnRect(*it).contains(pixel) : (*it)->Contains(gamePoint.x(), gamePoint.y()))
+            return *it;
+    }
+    return nullptr;
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    // The topmost shown graphic control where it is drawn: a gliding sprite
-    // where it is on the screen now, every other control at its place.
-    const QPointF at = event->position() / form_->Zoom();
-    const QPoint gamePoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
-    const QPoint windowPoint(
-        static_cast<int>(std::floor(event->position().x())), static_cast<int>(std::floor(event->position().y())));
-    const FormMotion& motion = *PlatformSide::peer(form_)->motion;
-    TControl* control = nullptr;
-    for (auto it = form_->Controls().rbegin(); it != form_->Controls().rend() && !control; ++it) {
-        if ((*it)->IsWindowed() || !(*it)->Visible())
-            continue;
-        if (motion.gliding(*it) ? motion.drawnRect(*it).contains(windowPoint)
-                                : (*it)->Contains(gamePoint.x(), gamePoint.y()))
-            control = *it;
-    }
+    PlatformSide::peer(form_)->aim->pointerMoved(event->position() / form_->Zoom());
+    TControl* control = controlAt(event->position());
     if (control && control->OnClick)
         Application->Dispatch(control, [control] { control->OnClick(control); });
+}
+
+// The aim follows the pointer.
+void FormWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    PlatformSide::peer(form_)->aim->pointerMoved(event->position() / form_->Zoom());
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event)
@@ -228,12 +239,24 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::UpdateRequest && watched == windowHandle())
         PlatformSide::peer(form_)->motion->updateRequested();
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() == QEvent::WindowDeactivate && watched == this)
+        PlatformSide::peer(form_)->aim->keysReleased();
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return false;
     auto* pressed = static_cast<QKeyEvent*>(event);
+    // While a game is on the field, the arrows move the aim and Space and
+    // Enter shoot.
+    {
+        QWidget* focus = QApplication::focusWidget();
+        const bool start = focus && focus->window() == this ? widget == focus : widget == this;
+        if (start && PlatformSide::peer(form_)->aim->key(pressed))
+            return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
     if ((pressed->modifiers() & Qt::ControlModifier) && PlatformSide::zoomKey(form_, pressed->key()))
         return true;
     if (pressed->key() == Qt::Key_F11 || pressed->matches(QKeySequence::FullScreen)) {
@@ -270,6 +293,7 @@ TForm::TForm() : peer_(std::make_unique<FormPeer>())
 {
     peer_->widget = new FormWidget(this);
     peer_->motion = std::make_unique<FormMotion>(this);
+    peer_->aim = std::make_unique<FormAim>(this);
     peer_->widget->setAutoFillBackground(false);
     SetColor(clBlack);
     LiveForms().push_back(this);
@@ -281,6 +305,7 @@ TForm::~TForm()
     std::erase(LiveForms(), this);
     OnMinimize = nullptr;
     OnRestore = nullptr;
+    peer_->aim.reset();
     std::vector<TObject*> components;
     components.swap(components_);
     for (auto it = components.rbegin(); it != components.rend(); ++it)

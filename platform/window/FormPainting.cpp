@@ -235,6 +235,8 @@ void FormWidget::paintEvent(QPaintEvent* event)
     const double zoom = form_->Zoom();
     std::vector<Layer> layers = layersOf(*form_, *PlatformSide::peer(form_)->motion);
     const QColor backdrop = palette().color(QPalette::Window);
+    FormAim& aim = *PlatformSide::peer(form_)->aim;
+    const QRect crosshair = aim.inPlay() ? aim.crosshairRect() : QRect();
     // Each rectangle of what changed is painted on its own, clipped to that
     // rectangle alone: the gliding drinks of a frame lie far apart, and a
     // rectangle is what the painter clips and copies fastest. What lies under
@@ -248,6 +250,8 @@ void FormWidget::paintEvent(QPaintEvent* event)
             painter.fillRect(dirty, backdrop);
         for (auto it = first; it != layers.end(); ++it)
             drawLayer(painter, *it, dirty, zoom);
+        if (crosshair.intersects(dirty))
+            painter.drawImage(crosshair.topLeft(), aim.crosshair());
         drawCaptionBand(painter, *form_, dirty, backdrop);
     }
     PlatformSide::formPainted(form_);
@@ -379,6 +383,9 @@ bool FormWidget::copyFrame(const QRegion& changed)
         if (auto* widget = qobject_cast<QWidget*>(child);
             widget && !widget->isWindow() && widget->isVisible() && shown.intersects(widget->geometry()))
             return false;
+    // The aim's crosshair is the painter's.
+    if (const FormAim& aim = *PlatformSide::peer(form_)->aim; aim.drawn() && shown.intersects(aim.crosshairRect()))
+        return false;
     std::vector<Layer> layers = layersOf(*form_, *PlatformSide::peer(form_)->motion);
     int left = 0, top = 0, width = 0, height = 0;
     PlatformSide::captionBand(form_, left, top, width, height);

@@ -4,6 +4,7 @@
 // Vodnak 2: the program entry.
 #include "CommandLine.h"
 #include "DataFolder.h"
+#include "Gamepads.h"
 #include "Paths.h"
 #include "Sound.h"
 #include "Unit1.h"
@@ -33,8 +34,12 @@ int main(int argc, char* argv[])
     // The sound device opens once the window shows: loading the sound
     // libraries and reaching the sound server do not hold the window up. The
     // menu music asked for meanwhile starts as soon as the device is open.
+    // The gamepads, which need SDL too, start then as well.
     HoldSound(2000);
-    Application->AfterFirstPaint(StartSound);
+    Application->AfterFirstPaint([] {
+        StartSound();
+        StartGamepads();
+    });
     Application->CreateForm(Form1);
     Form1->UseMotion(line.motion);
     Form1->UseFullScreen(line.fullScreen);

@@ -41,5 +41,12 @@ constexpr int LaunchColumn = 50;      // drinks start here
 constexpr int ArrivalLine = 550;      // a drink at or beyond it stops and pulls the mug
 constexpr int LossLine = 100;         // the mug left of it loses at once
 constexpr int MugCapFromHero = 80;    // a hit never starts further right than hero's Left - 80
-constexpr int BackgroundOffset = -50; // the background lies 50 px left of the field
+constexpr int BackgroundOffset = -50; // the background picture lies 50 px left of the field
+// The background's control: the field from the villain's left edge to the
+// hero's, its picture centred in it, so that the picture lies 50 px left of
+// the field as ever and nothing of it shows outside the field (the field is
+// in the middle of the window, and nothing reaches further left than right).
+constexpr int BackgroundLeft = 0;
+constexpr int BackgroundWidth = HeroOffset;
+static_assert(BackgroundLeft + (BackgroundWidth - Width) / 2 == BackgroundOffset);
 } // namespace Field

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The keys that act on the whole window: F1 pauses a running game (twice per
-// game) and resumes it, Esc goes back to the menu from anywhere.
+// game) and resumes it, Esc goes back to the menu from anywhere. F1 also ends
+// the pause of a gamepad pulled out, which is not counted.
 #include "GameState.h"
+#include "PadPause.h"
 #include "Unit1.h"
 
 namespace {
@@ -18,7 +20,11 @@ bool pausedByF1 = false;
 void TForm1::FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState)
 {
     if (Key == VK_F1) {
-        if (Timer1->Enabled() && Casovac->Enabled()) {
+        const bool padPaused = EndPadPause();
+        if (padPaused && !Timer1->Enabled() && Vodnak->Visible()) {
+            pausedByF1 = false;
+            SetGameTimers(true);
+        } else if (Timer1->Enabled() && Casovac->Enabled()) {
             pausedByF1 = false;
             PocetPauz = PocetPauz + 1;
             if (PocetPauz <= 2) {
@@ -33,6 +39,7 @@ void TForm1::FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState)
     }
     if (Key == VK_ESCAPE) {
         pausedByF1 = false;
+        EndPadPause();
         btnZnovuClick(Sender);
     }
 }

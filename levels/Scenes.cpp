@@ -38,9 +38,14 @@ void tellStory(TForm1& form, int level)
     form.SetGameTimers(true);
 }
 
+String levelFolder(int level)
+{
+    return ".\\img\\level" + IntToStr(level) + "\\";
+}
+
 void loadPictures(TForm1& form, int level)
 {
-    const String folder = ".\\img\\level" + IntToStr(level) + "\\";
+    const String folder = levelFolder(level);
     CestaVodnak = folder + "Vodnak.jpg";
     CestaBumbal = folder + "Bumbal.jpg";
     CestaPito = DrinkSprite;
@@ -57,6 +62,17 @@ void loadPictures(TForm1& form, int level)
     form.Tuplak->LoadFromFile(MugSprite);
 }
 
+// The next level's pictures are made ready while this one is played, so that
+// its start does not hold the drinks in flight still.
+void prepareNextLevel(TForm1& form, int level)
+{
+    if (level >= 6)
+        return;
+    const String folder = levelFolder(level + 1);
+    for (const char* picture : {"Vodnak.jpg", "Bumbal.jpg", "Pozadi.jpg"})
+        form.PreparePicture(folder + picture);
+}
+
 void runScene(TForm1& form, int level)
 {
     if (!form.CheckBoxRR->Checked())
@@ -66,6 +82,7 @@ void runScene(TForm1& form, int level)
     if (VlastniObrazky)
         return;
     loadPictures(form, level);
+    prepareNextLevel(form, level);
 }
 
 } // namespace

@@ -30,12 +30,12 @@ void TForm1::UseFullScreen(bool commandLine)
     SetFullScreen(commandLine || IniFile->ReadBool(DisplaySection, "CelaObrazovka", false));
 }
 
-// The player switched full screen on or off by key: a zoom chosen to fit fits
-// the new size, and the choice is remembered.
+// The player switched full screen on or off by key: full screen takes the
+// largest zoom that fits it, the window its own zoom again (a factor asked for
+// on the command line stays in both), and the choice is remembered.
 void TForm1::FormFullScreen(TObject*)
 {
-    if (ZoomChosenToFit())
-        SetZoom(ZoomFactor("fit"));
+    FitZoom();
     RememberDisplay("CelaObrazovka", BoolText(FullScreen()));
 }
 

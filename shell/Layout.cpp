@@ -43,7 +43,7 @@ void TForm1::FormResize(TObject*)
     Randomize();
 
     moveTo(Bumbal, V + Field::HeroOffset, T);
-    moveTo(Pozadi, V + Field::BackgroundOffset, T);
+    moveTo(Pozadi, V + Field::BackgroundLeft, T);
     moveTo(imgMenu, V, T);
     // The mug and the drinks keep their places relative to the villain, so a
     // game in progress goes on exactly as it was (the start-up pass puts them

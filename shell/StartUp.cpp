@@ -46,6 +46,7 @@ void TForm1::FormCreate(TObject* Sender)
 
     CheckBoxRR->SetChecked(IniFile->ReadBool("RychlaHra", "Hodnota", false));
     CheckBoxZvuk->SetChecked(IniFile->ReadBool("Zvuk", "Hodnota", true));
+    ReadAimAssist();
 
     rbtnNepic->SetChecked(IniFile->ReadBool("Obtiznosti", "Nepic", false));
     rbtnMalej->SetChecked(IniFile->ReadBool("Obtiznosti", "Malej", true));
@@ -76,7 +77,7 @@ void TForm1::FormCreate(TObject* Sender)
     LoadPictureReporting(Bumbal, CestaBumbal);
 
     Pozadi->Hide();
-    Pozadi->SetBounds(Vodnak->Left() + Field::BackgroundOffset, Vodnak->Top(), Field::Width, Field::Height);
+    Pozadi->SetBounds(Vodnak->Left() + Field::BackgroundLeft, Vodnak->Top(), Field::BackgroundWidth, Field::Height);
     LoadPictureReporting(Pozadi, CestaPozadi);
 
     imgMenu->Show();

@@ -141,6 +141,9 @@ public:
     void UseFullScreen(bool commandLine);
     void FormFullScreen(TObject* Sender);
     void FormZoom(TObject* Sender);
+    void FormCanZoom(TObject* Sender, double NewZoom, bool& Allow);
+    // Sets the zoom that the window's state asks for (full screen or not).
+    void FitZoom();
     void btnZnovuClick(TObject* Sender);
     void btnHelpClick(TObject* Sender);
     void btnMlhovarClick(TObject* Sender);
@@ -177,6 +180,12 @@ public:
     void FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
     void FormMinimize(TObject* Sender);
     void FormRestore(TObject* Sender);
+    // The aim of the keyboard and the pads: its field and targets (once, when
+    // the window is built), aim assist from the settings file (every start-up
+    // pass), and the pause when a pad is pulled out during a game.
+    void UseAim();
+    void ReadAimAssist();
+    void FormPadLost(TObject* Sender);
 
     // levels/
     void btnLevel1Click(TObject* Sender);

@@ -242,9 +242,11 @@ TForm1::TForm1()
     OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
     OnResize = [this](TObject* s) { FormResize(s); };
     OnZoom = [this](TObject* s) { FormZoom(s); };
+    OnCanZoom = [this](TObject* s, double zoom, bool& allow) { FormCanZoom(s, zoom, allow); };
     OnFullScreen = [this](TObject* s) { FormFullScreen(s); };
     OnMinimize = [this](TObject* s) { FormMinimize(s); };
     OnRestore = [this](TObject* s) { FormRestore(s); };
+    UseAim();
     ComboBoxJazyk->OnChange = [this](TObject* s) { ComboBoxJazykChange(s); };
     OnLanguageChange = [this](TObject* s) { FormLanguageChange(s); };
     ShowLanguageChooser();

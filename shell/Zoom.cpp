@@ -17,23 +17,32 @@ namespace {
 
 const char* const Key = "Zvetseni";
 
+// What the zoom follows out of full screen: a factor asked for on the command
+// line (kept as asked, in full screen too), "fit", or the choice kept in the
+// settings file and made by key (lowered to what fits).
+bool chosenOnCommandLine = false;
 bool chosenToFit = false;
+double windowZoom = 1;
 
 // The largest step at which the window's minimum size fits the screen's work
 // area; in full screen, at which the field with a status band above and below
 // fits the whole screen.
-double fittingZoom()
+double fittingZoom(bool fullScreen)
 {
-    const bool full = Form1 && Form1->FullScreen();
-    const int width = full ? Field::Width : MinOuterWidth;
-    const int height = full ? Field::Height + 2 * StatusBandHeight : MinOuterHeight;
-    const int screenWidth = full ? Screen->Width() : Screen->WorkAreaWidth();
-    const int screenHeight = full ? Screen->Height() : Screen->WorkAreaHeight();
+    const int width = fullScreen ? Field::Width : MinOuterWidth;
+    const int height = fullScreen ? Field::Height + 2 * StatusBandHeight : MinOuterHeight;
+    const int screenWidth = fullScreen ? Screen->Width() : Screen->WorkAreaWidth();
+    const int screenHeight = fullScreen ? Screen->Height() : Screen->WorkAreaHeight();
     double best = 1;
     for (double step : TForm::ZoomSteps())
         if (width * step <= screenWidth && height * step <= screenHeight)
             best = step;
     return best;
+}
+
+double fittingZoom()
+{
+    return fittingZoom(Form1 && Form1->FullScreen());
 }
 
 } // namespace
@@ -67,30 +76,55 @@ String ZoomText(double factor)
     return "1";
 }
 
-// At program start, after the start-up pass: the command line's choice, else
-// the saved one. A saved zoom that the screen's work area no longer holds (one
-// chosen on a larger screen, or larger than this one) starts at the largest
-// step that fits; the file keeps the player's choice.
+// At program start, after the start-up pass and full screen: the command
+// line's choice, else the saved one. A saved zoom that the screen's work area
+// no longer holds (one chosen on a larger screen) starts at the largest step
+// that fits; the file keeps the player's choice. Full screen without a factor
+// on the command line takes the largest zoom that fits the screen.
 void TForm1::UseZoom(const String& commandLineChoice)
 {
+    chosenOnCommandLine = !commandLineChoice.empty() && commandLineChoice != "fit";
     if (!commandLineChoice.empty()) {
         chosenToFit = commandLineChoice == "fit";
-        SetZoom(ZoomFactor(commandLineChoice));
-        return;
+        windowZoom = chosenToFit ? 1 : ZoomFactor(commandLineChoice);
+    } else {
+        const String saved = LowerAscii(IniFile->ReadString(DisplaySection, Key, "1")); // "FIT" too
+        chosenToFit = saved == "fit";
+        windowZoom = chosenToFit ? 1 : ZoomFactor(saved);
     }
-    const String saved = LowerAscii(IniFile->ReadString(DisplaySection, Key, "1")); // "FIT" too
-    chosenToFit = saved == "fit";
-    SetZoom(std::min(ZoomFactor(saved), fittingZoom()));
+    FitZoom();
 }
 
-bool ZoomChosenToFit()
+// The zoom for the window as it is now, in full screen or not: a factor asked
+// for on the command line stays; full screen takes the largest zoom that fits;
+// a window its kept zoom, no larger than fits the work area.
+void TForm1::FitZoom()
 {
-    return chosenToFit;
+    if (chosenOnCommandLine)
+        SetZoom(windowZoom);
+    else if (FullScreen() || chosenToFit)
+        SetZoom(fittingZoom());
+    else
+        SetZoom(std::min(windowZoom, fittingZoom(false)));
 }
 
-// The player changed the zoom by key: remember it.
+// Ctrl+Plus stops at the largest zoom that fits: in a window, the window's
+// minimum size in the work area; in full screen, the field and its status
+// band on the screen.
+void TForm1::FormCanZoom(TObject*, double zoom, bool& allow)
+{
+    allow = zoom <= fittingZoom();
+}
+
+// The player changed the zoom by key: in a window, remember it. In full
+// screen the choice holds until the window leaves it, which gives back the
+// window's own zoom.
 void TForm1::FormZoom(TObject*)
 {
+    if (FullScreen())
+        return;
     chosenToFit = false;
+    chosenOnCommandLine = false;
+    windowZoom = Zoom();
     RememberDisplay(Key, ZoomText(Zoom()));
 }

@@ -4,7 +4,8 @@
 // The zoom of the whole window: factor 1 (the design's look), 1.5, 2, 3, or
 // "fit", the largest of those at which the window's minimum size fits the
 // screen. The player's choice is kept in the settings file, in a section of
-// its own that the Windows copy of the game never reads.
+// its own that the Windows copy of the game never reads. The keys never go
+// past what fits, and full screen takes the largest zoom that fits it.
 #pragma once
 
 #include "Strings.h"
@@ -15,9 +16,6 @@ bool IsZoomChoice(const String& choice);
 double ZoomFactor(const String& choice);
 // The text a factor is saved as.
 String ZoomText(double factor);
-// Whether the zoom in force was chosen as "fit": it fits again when the
-// window goes to full screen or back.
-bool ZoomChosenToFit();
 
 // The band above the field where the status is drawn in full screen, in the
 // game's pixels; "fit" in full screen leaves room for it above and below.

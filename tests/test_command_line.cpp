@@ -116,7 +116,7 @@ private slots:
         const String help = HelpText();
         QVERIFY(help.rfind(usage, 0) == 0);
         for (const char* needed : {"--help", "--version", "--zoom=", "--lang=", "--motion=", "--fullscreen", "F11",
-                 "F1", "Esc", "Ctrl+0", "Default.vd2"})
+                 "F1", "Esc", "Ctrl+0", "Default.vd2", "Space", "gamepad", "touch screen", "AsistenceMireni"})
             QVERIFY2(help.find(needed) != String::npos, needed);
     }
 

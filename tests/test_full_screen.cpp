@@ -38,13 +38,30 @@ bool has(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-// What the program does at start with no options on the command line.
-void useSettings(TForm1& f)
+// What the program does at start with these options on the command line.
+void useSettings(TForm1& f, bool fullScreen = false, const String& zoom = "")
 {
     f.UseMotion("");
-    f.UseFullScreen(false);
-    f.UseZoom("");
+    f.UseFullScreen(fullScreen);
+    f.UseZoom(zoom);
     QApplication::processEvents();
+}
+
+void zoomKey(Qt::Key key)
+{
+    QTest::keyClick(WidgetOf(Form1), key, Qt::ControlModifier);
+    QApplication::processEvents();
+}
+
+// The field in the middle of the window, to a screen pixel.
+bool fieldCentred(TForm1& f)
+{
+    QApplication::processEvents();
+    const QWidget* w = WidgetOf(&f);
+    const double zoom = f.Zoom();
+    const int left = qRound(FieldV() * zoom), right = w->width() - qRound((FieldV() + 680) * zoom);
+    const int top = qRound(FieldT() * zoom), bottom = w->height() - qRound((FieldT() + 420) * zoom);
+    return std::abs(left - right) <= zoom + 1 && std::abs(top - bottom) <= zoom + 1;
 }
 
 } // namespace
@@ -129,6 +146,84 @@ private slots:
             std::vector<String>{"Unable to write to " + game.settingsPath() + ".\rThe file is read-only."});
     }
 
+    // Full screen takes the largest zoom at which the field and its status
+    // band fit the screen (2 on 1920 x 1080: 3 would need 2040 x 1380), the
+    // keys step only through zooms that fit and are not kept, and leaving it
+    // gives the window its own zoom back; a factor asked for on the command
+    // line stays in both.
+    void fullScreenTakesTheLargestZoomThatFits()
+    {
+        GameFixture game(1024, 768, "[Zobrazeni]\r\nZvetseni=1\r\nCelaObrazovka=1\r\n");
+        TForm1& f = game.form();
+        useSettings(f);
+        QVERIFY(f.FullScreen());
+        QCOMPARE(f.Zoom(), 2.0);
+        QVERIFY(fieldCentred(f));
+        zoomKey(Qt::Key_Plus);
+        QCOMPARE(f.Zoom(), 2.0);
+        zoomKey(Qt::Key_Minus);
+        QCOMPARE(f.Zoom(), 1.5);
+        QVERIFY(fieldCentred(f));
+        QVERIFY(has(game.settingsBytes(), "Zvetseni=1\r\n"));
+        zoomKey(Qt::Key_Plus);
+        QCOMPARE(f.Zoom(), 2.0);
+
+        game.pressKey(Qt::Key_F11); // a window: its own zoom
+        QVERIFY(!f.FullScreen());
+        QCOMPARE(f.Zoom(), 1.0);
+        for (double step : {1.5, 2.0, 2.0}) { // 3 needs a work area of 2064 x 1341
+            zoomKey(Qt::Key_Plus);
+            QCOMPARE(f.Zoom(), step);
+        }
+        QVERIFY(has(game.settingsBytes(), "Zvetseni=2\r\n"));
+        zoomKey(Qt::Key_Minus);
+        game.pressKey(Qt::Key_F11);
+        QCOMPARE(f.Zoom(), 2.0);
+        game.pressKey(Qt::Key_F11);
+        QCOMPARE(f.Zoom(), 1.5); // the window's zoom, kept
+
+        // A factor on the command line stays, in full screen and out of it;
+        // "fit" fits each.
+        useSettings(f, true, "1.5");
+        QCOMPARE(f.Zoom(), 1.5);
+        QVERIFY(fieldCentred(f));
+        game.pressKey(Qt::Key_F11);
+        QCOMPARE(f.Zoom(), 1.5);
+        useSettings(f, false, "fit");
+        QCOMPARE(f.Zoom(), 2.0);
+        game.pressKey(Qt::Key_F11);
+        QCOMPARE(f.Zoom(), 2.0);
+    }
+
+    // In full screen the field is in the middle and nothing of the background
+    // shows beside it: black to the left of the villain as to the right of the
+    // hero, the background between them as ever.
+    void inFullScreenTheFieldIsCentredWithNothingBesideIt()
+    {
+        GameFixture game(1024, 768, "[Zobrazeni]\r\nCelaObrazovka=1\r\n");
+        TForm1& f = game.form();
+        useSettings(f);
+        StartGame(game, true);
+        QVERIFY(fieldCentred(f));
+        const QImage image = shown();
+        const double zoom = f.Zoom();
+        const auto at = [&](int x, int y) { return image.pixelColor(qRound(x * zoom), qRound(y * zoom)); };
+        const int V = FieldV(), T = FieldT();
+        for (int dx : {2, 25, 48}) {
+            QCOMPARE(at(V - dx, T + 200), QColor(Qt::black));
+            QCOMPARE(at(V + 680 + dx, T + 200), QColor(Qt::black));
+        }
+        // Between the heroes the background as it was: its picture 50 px left of the field.
+        QImage background(QStringLiteral("img/level1/Pozadi.jpg"));
+        QVERIFY(!background.isNull());
+        const QColor want = background.pixelColor(50 + 300, 20);
+        const QColor got = at(V + 300, T + 20);
+        QVERIFY2(
+            std::abs(want.red() - got.red()) + std::abs(want.green() - got.green()) + std::abs(want.blue() - got.blue())
+                < 40,
+            qPrintable(want.name() + " " + got.name()));
+    }
+
     void theDisplaySettingsGoToTheFileAndComeBack()
     {
         {
@@ -146,8 +241,9 @@ private slots:
             useSettings(f);
             QVERIFY(!f.SmoothMotion());
             QVERIFY(f.FullScreen());
-            QCOMPARE(f.Zoom(), 1.5);
+            QCOMPARE(f.Zoom(), 2.0); // full screen fits the screen
             game.pressKey(Qt::Key_F11);
+            QCOMPARE(f.Zoom(), 1.5); // the window's own
             QTest::keyClick(WidgetOf(&f), Qt::Key_Plus, Qt::ControlModifier);
             StartGame(game, true); // the game's own save keeps them
             saved = game.settingsBytes();
@@ -171,7 +267,7 @@ private slots:
     }
 };
 
-// A screen on which zoom 2 fits a window and 1.5 fits full screen.
+// A screen on which zoom 2 fits a window and full screen, and 3 fits neither.
 int main(int argc, char* argv[])
 {
     if (!UseOffscreenScreen(1920, 1080))

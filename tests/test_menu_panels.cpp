@@ -127,10 +127,13 @@ private slots:
     {
         GameFixture fixture;
         const TStrings& lines = fixture.form().MemoHelp->Lines;
-        QCOMPARE(lines.Count(), 49);
+        QCOMPARE(lines.Count(), 54);
         QCOMPARE(lines[0], String("Help file Vodnak 2"));
         QCOMPARE(lines[24], String("Nepíč je nejlehčí. Norek nejtezsi."));
-        QCOMPARE(lines[48], String("Hra ma 6 urovni a trva 2,5 minuty. "));
+        // The keys, then the aim's keys, the pad and the touch screen.
+        QCOMPARE(lines[33], String("F1: pauza (max 2x za jednu hru)"));
+        QCOMPARE(lines[36], String("Gamepad: packa a krizak miri, A strili,"));
+        QCOMPARE(lines[53], String("Hra ma 6 urovni a trva 2,5 minuty. "));
         for (int i = 0; i < lines.Count(); ++i)
             QVERIFY2(FitsWin1250(lines[i]), lines[i].c_str());
     }

@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(QString(seen.text).remove('\n'), text + '.'); // every character is there
     }
 
-    void boxesKeepTheDesktopsSizeAtAnyZoom()
+    void boxesKeepTheDesktopsSizeAtAnyZoomInAWindow()
     {
         form->SetZoom(2);
         form->SetClientSize(350, 250); // 700 x 500 on the screen, which it fits
@@ -179,6 +179,33 @@ private slots:
         QCOMPARE(seen.font, QApplication::font());
         const QPoint offCentre = seen.frame.center() - WidgetOf(form)->frameGeometry().center();
         QVERIFY(offCentre.manhattanLength() <= 2);
+    }
+
+    // Over a window in full screen, which covers the screen, a box is drawn at
+    // the game's zoom, in the middle of the screen.
+    void inFullScreenABoxIsAtTheZoomInTheMiddleOfTheScreen()
+    {
+        form->SetZoom(1.5);
+        form->SetFullScreen(true);
+        QApplication::processEvents();
+        QVERIFY(form->FullScreen());
+        SeenBox seen;
+        answerNextBox(seen);
+        ShowMessage("Level 1\rVodnak hodil první pivo\ra Bumbal se jen usmál.");
+        QVERIFY(seen.found);
+        const QFont desktop = QApplication::font();
+        if (desktop.pointSizeF() > 0)
+            QCOMPARE(seen.font.pointSizeF(), desktop.pointSizeF() * 1.5);
+        else
+            QCOMPARE(seen.font.pixelSize(), qRound(desktop.pixelSize() * 1.5));
+        // The box is placed before its frame is known: the frame's width (2 px
+        // here) may shift it.
+        const QPoint offCentre = seen.frame.center() - WidgetOf(form)->screen()->geometry().center();
+        QVERIFY2(std::abs(offCentre.x()) <= 2 && std::abs(offCentre.y()) <= 2,
+            qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+        QVERIFY2(std::abs(seen.leftMargin - seen.rightMargin) <= 1,
+            qPrintable(QStringLiteral("left %1, right %2").arg(seen.leftMargin).arg(seen.rightMargin)));
+        form->SetFullScreen(false);
     }
 
     void aBoxBeforeTheWindowIsShownHasNoOwner()

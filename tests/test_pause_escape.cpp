@@ -225,6 +225,18 @@ private slots:
         QCOMPARE(Cas, cas - 1);
         QVERIFY(f.Pito1->Left() > pito);
 
+        // Each time the window shows again the countdown goes on with the part
+        // of its second already gone: ten times minimised for a while after
+        // half a second of play, five seconds have gone, not none.
+        const int before = Cas;
+        for (int time = 0; time < 10; ++time) {
+            game.advance(500);
+            setState(TWindowState::Minimized);
+            game.advance(3000);
+            setState(TWindowState::Normal);
+        }
+        QCOMPARE(Cas, before - 5);
+
         // Another window taking the focus is no pause.
         QWidget other;
         other.show();

@@ -8,6 +8,7 @@
 #include "GameDriving.h"
 #include "MessageCheck.h"
 #include "Peers.h"
+#include "PreparedPictures.h"
 #include "StoryTexts.h"
 #include "SoundRecorder.h"
 
@@ -345,6 +346,47 @@ private slots:
         QCOMPARE(Level, 2); // never advanced twice
         QCOMPARE(Cas, 28);
         QCOMPARE(game.dialogs.errors().size(), size_t(2));
+    }
+
+    // While a level is played the next one's pictures are made ready, off the
+    // frame tick: its start takes them decoded and scaled for the zoom, so
+    // that nothing is decoded or scaled when it begins; a file that changed
+    // after it was made ready shows what it holds now.
+    void theNextLevelsPicturesAreReadyBeforeItStarts()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        ImgCopy img;
+        f.SetZoom(2);
+        QApplication::processEvents();
+        DropPreparedPictures();
+        StartGame(game, true);
+        QCOMPARE(PreparedPictureCount(), 0); // nothing read in the handler
+        game.advance(999);
+        QCOMPARE(PreparedPictureCount(), 0); // nor in the level's first second
+        game.advance(1);
+        QCOMPARE(PreparedPictureCount(), 3);
+        FinishPreparedPictures(); // the worker's, at its lowest priority
+        QVERIFY(QFile::remove(img.path("img/level2/Pozadi.jpg")));
+        QVERIFY(QFile::copy(img.path("img/level3/Pozadi.jpg"), img.path("img/level2/Pozadi.jpg")));
+
+        Cas = 0;
+        Tick(game); // on to level 2
+
+        QCOMPARE(Level, 2);
+        for (TImage* image : {f.Vodnak, f.Bumbal}) {
+            const PictureData& data = *PlatformSide::data(image);
+            QVERIFY(!data.image.isNull()); // decoded, not waiting for a paint
+            QVERIFY(data.zoomedFrom == data.image.cacheKey() && data.zoomedScale == 2.0);
+            QCOMPARE(data.zoomed.size(), data.image.size() * 2);
+        }
+        QCOMPARE(PreparedPictureCount(), 1); // the background's old bytes, not taken
+        QVERIFY(PlatformSide::data(f.Vodnak)->picture() == pictureOf(f, ".\\img\\level2\\Vodnak.jpg"));
+        QVERIFY(PlatformSide::data(f.Bumbal)->picture() == pictureOf(f, ".\\img\\level2\\Bumbal.jpg"));
+        QVERIFY(PlatformSide::data(f.Pozadi)->picture() == pictureOf(f, ".\\img\\level3\\Pozadi.jpg"));
+        QVERIFY(PlatformSide::data(f.Pozadi)->picture() != pictureOf(f, ".\\img\\level1\\Pozadi.jpg"));
+        game.advance(1000); // and level 3's are made ready in turn
+        QVERIFY(PreparedPictureCount() >= 3);
     }
 
     void aGameStartsEvenWhenALevelOnePictureIsMissing()

@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(f.Vodnak->Left(), V);
         QCOMPARE(f.Vodnak->Top(), T);
         QCOMPARE(f.Bumbal->Left(), V + 580);
-        QCOMPARE(f.Pozadi->Left(), V - 50);
+        QCOMPARE(f.Pozadi->Left(), V); // its picture centred: 50 px further left, cut at the field's edge
         QCOMPARE(f.imgMenu->Left(), V);
         QCOMPARE(f.Tuplak->Left(), V + 300);
         QCOMPARE(f.Tuplak->Top(), T + 170);
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(f.LabelSObtiz3->Top(), T + 144);
         QCOMPARE(f.ImgKonec1->Left(), V + 42);
         QCOMPARE(f.Vodnak->Width(), 100);
-        QCOMPARE(f.Pozadi->Width(), 680);
+        QCOMPARE(f.Pozadi->Width(), 580);
         QCOMPARE(f.Pito3->Width(), 50);
         QCOMPARE(f.Pito3->Height(), 25);
     }

@@ -180,6 +180,43 @@ private slots:
         QCOMPARE(ticks, 3);
     }
 
+    // Suspended and resumed, a timer goes on with the part of its interval
+    // still to run; switched on in between, it starts afresh.
+    void aSuspendedTimerResumesWithTheRestOfItsInterval()
+    {
+        TTimer timer;
+        int ticks = 0;
+        timer.OnTimer = [&](TObject*) { ++ticks; };
+        timer.SetEnabled(true);
+        clock->advance(1700); // one tick, 700 ms into the second
+        timer.Suspend();
+        QVERIFY(!timer.Enabled());
+        clock->advance(5000);
+        QCOMPARE(ticks, 1);
+        timer.Resume();
+        QVERIFY(timer.Enabled());
+        clock->advance(299);
+        QCOMPARE(ticks, 1);
+        clock->advance(1);
+        QCOMPARE(ticks, 2);
+        clock->advance(1000);
+        QCOMPARE(ticks, 3);
+
+        timer.Resume(); // not suspended: nothing changes
+        clock->advance(999);
+        QCOMPARE(ticks, 3);
+        timer.Suspend();
+        timer.SetEnabled(true); // switched on: a whole interval, the held time gone
+        timer.Resume();
+        clock->advance(999);
+        QCOMPARE(ticks, 3);
+        clock->advance(1);
+        QCOMPARE(ticks, 4);
+        timer.SetEnabled(false);
+        timer.Resume(); // switched off, not suspended: stays off
+        QVERIFY(!timer.Enabled());
+    }
+
     void timersKeepTickingWhileAMessageBoxIsOpen()
     {
         TDXTimer frame;

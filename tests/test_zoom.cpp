@@ -5,7 +5,8 @@
 // and the menu controls sit at the zoomed places, the choice goes to and from
 // the settings file and the command line, a saved zoom too large for the
 // screen starts at one that fits, and a zoom change during a game leaves the
-// game as it was. The screen is 1280 x 1024: zoom 1.5 fits it, 2 does not.
+// game as it was. The screen is 1280 x 1024: zoom 1.5 fits it, 2 does not,
+// and the keys stop at 1.5, in a window and in full screen.
 #include "CommandLine.h"
 #include "GameDriving.h"
 #include "OffscreenScreen.h"
@@ -108,14 +109,12 @@ private slots:
             GameFixture game(1024, 768, ini("[Zobrazeni]\r\nZvetseni=1.5\r\n[Zvuk]\r\nHodnota=0\r\n"));
             game.form().UseZoom("");
             QCOMPARE(game.form().Zoom(), 1.5);
-            zoomKey(Qt::Key_Plus);
-            zoomKey(Qt::Key_Plus);
-            QCOMPARE(game.form().Zoom(), 3.0);
-            QCOMPARE(game.settingsBytes(), "[Zobrazeni]\r\nZvetseni=3\r\n" + rest);
-            zoomKey(Qt::Key_Plus); // no step beyond 3
-            QCOMPARE(game.form().Zoom(), 3.0);
             zoomKey(Qt::Key_Minus);
-            QCOMPARE(game.form().Zoom(), 2.0);
+            QCOMPARE(game.form().Zoom(), 1.0);
+            QCOMPARE(game.settingsBytes(), "[Zobrazeni]\r\nZvetseni=1\r\n" + rest);
+            zoomKey(Qt::Key_Plus);
+            QCOMPARE(game.form().Zoom(), 1.5);
+            QCOMPARE(game.settingsBytes(), "[Zobrazeni]\r\nZvetseni=1.5\r\n" + rest);
             zoomKey(Qt::Key_0);
             QCOMPARE(game.form().Zoom(), 1.0);
             QCOMPARE(game.settingsBytes(), "[Zobrazeni]\r\nZvetseni=1\r\n" + rest);
@@ -152,15 +151,17 @@ private slots:
         QTest::addColumn<double>("started");
         QTest::addColumn<double>("afterPlus");
         QTest::newRow("3") << "3"
-                           << "" << 1.5 << 2.0;
+                           << "" << 1.5 << 1.5;
         QTest::newRow("2") << "2"
-                           << "" << 1.5 << 2.0;
+                           << "" << 1.5 << 1.5;
         QTest::newRow("1.5 fits") << "1.5"
-                                  << "" << 1.5 << 2.0;
+                                  << "" << 1.5 << 1.5;
         QTest::newRow("1 fits") << "1"
                                 << "" << 1.0 << 1.5;
+        QTest::newRow("fit") << "fit"
+                             << "" << 1.5 << 1.5;
         QTest::newRow("the command line's 2 is taken as asked") << "1"
-                                                                << "2" << 2.0 << 3.0;
+                                                                << "2" << 2.0 << 2.0;
     }
 
     void aSavedZoomTooLargeForTheScreenStartsAtTheLargestThatFits()
@@ -175,8 +176,11 @@ private slots:
         game.form().UseZoom(commandLine.toStdString());
         QCOMPARE(game.form().Zoom(), started);
         QCOMPARE(game.settingsBytes(), file); // the player's choice stays
-        zoomKey(Qt::Key_Plus);                // and the keys go on from where it started
+        zoomKey(Qt::Key_Plus);                // and the keys go on from where it started, no further than fits
         QCOMPARE(game.form().Zoom(), afterPlus);
+        QVERIFY(game.form().Zoom() * MinOuterWidth <= Screen->WorkAreaWidth() || !commandLine.isEmpty());
+        if (afterPlus == started)
+            QCOMPARE(game.settingsBytes(), file);
     }
 
     void fitTakesTheLargestZoomWhoseMinimumSizeFitsTheScreen()
@@ -257,8 +261,8 @@ private slots:
 
         zoomKey(Qt::Key_Plus);
         QCOMPARE(game.dialogs.errors(), told);
-        zoomKey(Qt::Key_Plus);
         zoomKey(Qt::Key_Minus);
+        zoomKey(Qt::Key_Plus);
         QCOMPARE(game.dialogs.errors(), told);
         QCOMPARE(game.form().Zoom(), 1.5); // the keys still work
         game.dialogs.clear();

@@ -24,6 +24,9 @@
 #                   the player shooting volley after volley at the field: the
 #                   level-2 story box that opens meanwhile is the active window
 #                   after the volleys and goes with Enter
+#   space-at-pointer  aim assist off, a quick game: the pointer swept over the
+#                   field with Space pressed at each stop, never a click, scores
+#                   once it stops over the drink
 #   quit-at-once    "Konec" clicked as soon as the music plays on the sound server:
 #                   the settings are saved and the process has ended within 0.3 s
 . "$(dirname "$0")/../tools/desktop.sh"
@@ -215,6 +218,38 @@ box-while-shooting)
     wait_for "$patience" sh -c "xdotool getwindowname $window | grep -q 'Level: 2'" \
         || fail "not in level 2 after the story: $(xdotool getwindowname "$window")"
     echo "PASS: the story box that opened during the volleys is the active window after them and goes with Enter"
+    ;;
+space-at-pointer)
+    scale=1
+    printf '[RychlaHra]\r\nHodnota=1\r\n[Zvuk]\r\nHodnota=0\r\n[Nastaveni]\r\nAsistenceMireni=0\r\n' \
+        >"$XDG_CONFIG_HOME/vodnak2/Default.vd2"
+    start_x 1024x768
+    start_wm
+    start_game "$program"
+    wait_game_window
+    wait_for 150 sh -c "xwininfo -id $window | grep -q 'Width: 10'" || fail "the window did not open maximised"
+    sleep 0.5
+    click_field 213 300 # "Start"
+    wait_for 50 sh -c "xdotool getwindowname $window | grep -q 'Body: 0'" \
+        || fail "no game after Start: $(xdotool getwindowname "$window")"
+    # The level-1 drink flies at a height of 200 to 324: the pointer stops
+    # every 20 pixels of that band and every 40 across the field, Space at each.
+    client_geometry "$window"
+    field_corner
+    sweep=""
+    for x in $(seq 120 40 520); do
+        for y in $(seq 200 20 320); do
+            sweep="$sweep mousemove $((X + V + x)) $((Y + T + y)) key space"
+        done
+    done
+    deadline=$(($(date +%s) + 60))
+    while [ "$(date +%s)" -lt "$deadline" ]; do
+        xdotool $sweep
+        xdotool getwindowname "$window" | grep -q 'Body: [1-9]' && break
+    done
+    xdotool getwindowname "$window" | grep -q 'Body: [1-9]' \
+        || fail "no hit by Space within a minute: $(xdotool getwindowname "$window")"
+    echo "PASS: Space with the pointer over the drink scored: $(xdotool getwindowname "$window")"
     ;;
 quit-at-once)
     scale=1

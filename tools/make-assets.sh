@@ -32,8 +32,9 @@ export SOURCE_DATE_EPOCH=0 PYTHONHASHSEED=0
 if [ "$what" = all ] || [ "$what" = pictures ] || [ "$what" = preview ]; then
     echo "pictures: levels, strips, sprites, custom set, menu, bonus pictures"
     python3 "$assets/pictures.py" "$root" "$work" levels sprites custom menu bonus
-    echo "cursor and icon"
+    echo "cursor, crosshair and icon"
     python3 "$assets/cursor.py" "$root/resources/crterc.png"
+    python3 "$assets/crosshair.py" "$root/resources/crosshair.png"
     python3 "$assets/icon.py" "$work" "$root/resources"
 fi
 if [ "$what" = all ] || [ "$what" = sounds ]; then

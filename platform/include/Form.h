@@ -57,9 +57,17 @@ public:
     double Zoom() const { return zoom_; }
     void SetZoom(double zoom);
     // The zooms Ctrl+Plus and Ctrl+Minus step through; Ctrl+0 goes back to 1.
-    // After a change by key OnZoom runs.
+    // Before Ctrl+Plus takes the next step OnCanZoom is asked, and a handler
+    // that clears Allow keeps the zoom where it is. After a change by key
+    // OnZoom runs.
     static const std::vector<double>& ZoomSteps();
+    std::function<void(TObject* Sender, double NewZoom, bool& Allow)> OnCanZoom;
     TNotifyEvent OnZoom;
+    // Makes a picture file ready ahead of its load (the next level's
+    // pictures): read a second later, decoded and scaled for the window's
+    // zoom away from its thread. A picture control that then loads
+    // the same file shows it at once. Costs the caller nothing.
+    void PreparePicture(const String& fileName);
 
     // Smooth motion: a sprite moved by a step in a frame tick is drawn sliding
     // from its place before the tick to its new one over the tick's interval,

@@ -25,7 +25,13 @@ public:
     PlatformTimer& operator=(const PlatformTimer&) = delete;
     TForm* Owner() const { return owner_; }
     bool Enabled() const { return enabled_; }
+    // Switching on starts a whole interval before the first tick.
     void SetEnabled(bool value);
+    // Switches off and keeps the time since the last tick; Resume switches on
+    // again and goes on from there, so the next tick comes after the rest of
+    // its interval. A timer switched on in between starts afresh.
+    void Suspend();
+    void Resume();
     int Interval() const { return interval_; }
     void SetInterval(int ms);
     void clockWake() override;
@@ -39,7 +45,8 @@ private:
     TForm* owner_;
     int interval_;
     bool enabled_ = false;
-    long long last_ = 0; // when the last tick was due (or the timer switched on)
+    long long last_ = 0;  // when the last tick was due (or the timer switched on)
+    long long held_ = -1; // time since the last tick when suspended; -1 when not
 };
 
 // The countdown timer: OnTimer every Interval ms (1000 by default).

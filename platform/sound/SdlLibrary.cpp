@@ -31,7 +31,7 @@ bool find(void* library, const char* name, Function& function, String& error)
 
 bool resolve(SdlLibrary& sdl, String& error)
 {
-    void* const base = load(SdlName, error);
+    void* const base = LoadSdlBase(error);
     void* const mixer = base ? load(MixerName, error) : nullptr;
     return mixer && find(base, "SDL_SetHint", sdl.SDL_SetHint, error)
         && find(base, "SDL_InitSubSystem", sdl.SDL_InitSubSystem, error)
@@ -57,6 +57,20 @@ bool resolve(SdlLibrary& sdl, String& error)
 }
 
 } // namespace
+
+void* LoadSdlBase(String& error)
+{
+    static String failure;
+    static void* const base = load(SdlName, failure);
+    error = failure;
+    return base;
+}
+
+std::mutex& SdlSetupMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
 
 const SdlLibrary* LoadSdlLibrary(String& error)
 {

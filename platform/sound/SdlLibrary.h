@@ -14,6 +14,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <mutex>
+
 // The functions the sound back end calls, named as in the libraries.
 struct SdlLibrary {
     decltype(&::SDL_SetHint) SDL_SetHint;
@@ -47,3 +49,11 @@ struct SdlLibrary {
 // library cannot be loaded or lacks a function, with the reason in error. The
 // libraries stay loaded until the program ends.
 const SdlLibrary* LoadSdlLibrary(String& error);
+
+// SDL itself, without SDL_mixer, for the gamepads (input/PadLibrary.h): loaded
+// once, shared with the sound; nullptr with the reason in error when it cannot be.
+void* LoadSdlBase(String& error);
+// Held while SDL's hints are set and its subsystems started or stopped: the
+// sound's helper thread and the gamepads on the GUI thread both do so, and
+// SDL does not guard either against another thread.
+std::mutex& SdlSetupMutex();

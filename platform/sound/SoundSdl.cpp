@@ -292,7 +292,10 @@ public:
         for (auto& [path, sound] : sounds_)
             freeSound(sound);
         sounds_.clear();
-        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        {
+            const std::lock_guard setup(SdlSetupMutex());
+            sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         link_.reset();
         systemStarted_ = false;
     }
@@ -456,6 +459,7 @@ private:
         if (!sdl_)
             return false;
         quietAlsa();
+        const std::lock_guard setup(SdlSetupMutex());
         // Ctrl+C must stay with the program, not become an SDL quit event.
         sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // SDL asks RealtimeKit to run its sound thread at real-time priority
@@ -477,8 +481,10 @@ private:
     // calls SDL once the opening has failed.
     void stopSdlForGood()
     {
-        if (sdl_)
+        if (sdl_) {
+            const std::lock_guard setup(SdlSetupMutex());
             sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
 
     // Opens the device with the buffer for streamed music or for short sounds.

@@ -8,6 +8,8 @@
 #include "FrameTicks.h"
 #include "Peers.h"
 
+#include <algorithm>
+
 PlatformTimer::PlatformTimer(TForm* owner, int interval) : owner_(owner), interval_(interval)
 {
     if (owner_)
@@ -35,6 +37,7 @@ PlatformTimer::~PlatformTimer()
 
 void PlatformTimer::SetEnabled(bool value)
 {
+    held_ = -1;
     if (value == enabled_)
         return;
     enabled_ = value;
@@ -44,6 +47,25 @@ void PlatformTimer::SetEnabled(bool value)
     } else {
         TheClock().cancel(this);
     }
+}
+
+void PlatformTimer::Suspend()
+{
+    if (!enabled_)
+        return;
+    const long long held = std::clamp(TheClock().nowMs() - last_, 0LL, static_cast<long long>(interval_));
+    SetEnabled(false);
+    held_ = held;
+}
+
+void PlatformTimer::Resume()
+{
+    if (held_ < 0 || enabled_)
+        return;
+    const long long held = held_;
+    SetEnabled(true);
+    last_ = TheClock().nowMs() - held;
+    sleep();
 }
 
 void PlatformTimer::SetInterval(int ms)

@@ -9,6 +9,7 @@
 #include "Form.h"
 #include "Language.h"
 #include "Peers.h"
+#include "PreparedPictures.h"
 #include "PictureDecoder.h"
 
 #include <QCheckBox>
@@ -354,7 +355,10 @@ void TPicture::LoadFromFile(const String& fileName)
 {
     PictureFile file = ReadPictureFile(fileName); // raises; the old picture stays then
     PictureData* data = PlatformSide::data(image_);
-    if (!image_->Visible() && (file.kind == "jpg" || file.kind == "jpeg")) {
+    const bool jpeg = file.kind == "jpg" || file.kind == "jpeg";
+    if (jpeg && TakePreparedPicture(file.bytes, *data)) {
+        // Decoded and scaled ahead (the next level's pictures): nothing to wait for.
+    } else if (!image_->Visible() && jpeg) {
         // A hidden control's JPEG is read through now, so a broken one is
         // reported at its load as ever; its pixels are made when it is first
         // painted. The start-up pass loads the first level's pictures into

@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "MessageBox.h"
 #include "Peers.h"
+#include "PreparedPictures.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -136,31 +137,42 @@ FormWidget::FormWidget(TForm* form) : form_(form)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    // A long press on a touch screen brings no menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     qApp->installEventFilter(this);
     UseFormAccessibility();
+}
+
+TControl* FormWidget::controlAt(QPointF windowPoint) const
+{
+    const QPointF at = windowPoint / form_->Zoom();
+    const QPoint gamePoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const QPoint pixel(static_cast<int>(std::floor(windowPoint.x())), static_cast<int>(std::floor(windowPoint.y())));
+    const FormMotion& motion = *PlatformSide::peer(form_)->motion;
+    for (auto it = form_->Controls().rbegin(); it != form_->Controls().rend(); ++it) {
+        if ((*it)->IsWindowed() || !(*it)->Visible())
+            continue;
+        if (motion.gliding(*it) ? motion.drawnRect(*it).contains(pixel) : (*it)->Contains(gamePoint.x(), gamePoint.y()))
+            return *it;
+    }
+    return nullptr;
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    // The topmost shown graphic control where it is drawn: a gliding sprite
-    // where it is on the screen now, every other control at its place.
-    const QPointF at = event->position() / form_->Zoom();
-    const QPoint gamePoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
-    const QPoint windowPoint(
-        static_cast<int>(std::floor(event->position().x())), static_cast<int>(std::floor(event->position().y())));
-    const FormMotion& motion = *PlatformSide::peer(form_)->motion;
-    TControl* control = nullptr;
-    for (auto it = form_->Controls().rbegin(); it != form_->Controls().rend() && !control; ++it) {
-        if ((*it)->IsWindowed() || !(*it)->Visible())
-            continue;
-        if (motion.gliding(*it) ? motion.drawnRect(*it).contains(windowPoint)
-                                : (*it)->Contains(gamePoint.x(), gamePoint.y()))
-            control = *it;
-    }
+    PlatformSide::peer(form_)->aim->pointerMoved(event->position() / form_->Zoom());
+    TControl* control = controlAt(event->position());
     if (control && control->OnClick)
         Application->Dispatch(control, [control] { control->OnClick(control); });
+}
+
+// The aim follows the pointer.
+void FormWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    PlatformSide::peer(form_)->aim->pointerMoved(event->position() / form_->Zoom());
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event)
@@ -215,8 +227,10 @@ void FormWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && form_->OnResize)
         Application->Dispatch(form_, [this] { form_->OnResize(form_); });
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        PlatformSide::applyConstraints(form_); // none in full screen
         checkAway();
+    }
 }
 
 // With key preview on, every key pressed anywhere in the window reaches the
@@ -225,12 +239,24 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::UpdateRequest && watched == windowHandle())
         PlatformSide::peer(form_)->motion->updateRequested();
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() == QEvent::WindowDeactivate && watched == this)
+        PlatformSide::peer(form_)->aim->keysReleased();
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return false;
     auto* pressed = static_cast<QKeyEvent*>(event);
+    // While a game is on the field, the arrows move the aim and Space and
+    // Enter shoot.
+    {
+        QWidget* focus = QApplication::focusWidget();
+        const bool start = focus && focus->window() == this ? widget == focus : widget == this;
+        if (start && PlatformSide::peer(form_)->aim->key(pressed))
+            return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
     if ((pressed->modifiers() & Qt::ControlModifier) && PlatformSide::zoomKey(form_, pressed->key()))
         return true;
     if (pressed->key() == Qt::Key_F11 || pressed->matches(QKeySequence::FullScreen)) {
@@ -267,6 +293,7 @@ TForm::TForm() : peer_(std::make_unique<FormPeer>())
 {
     peer_->widget = new FormWidget(this);
     peer_->motion = std::make_unique<FormMotion>(this);
+    peer_->aim = std::make_unique<FormAim>(this);
     peer_->widget->setAutoFillBackground(false);
     SetColor(clBlack);
     LiveForms().push_back(this);
@@ -278,6 +305,7 @@ TForm::~TForm()
     std::erase(LiveForms(), this);
     OnMinimize = nullptr;
     OnRestore = nullptr;
+    peer_->aim.reset();
     std::vector<TObject*> components;
     components.swap(components_);
     for (auto it = components.rbegin(); it != components.rend(); ++it)
@@ -312,6 +340,7 @@ void TForm::SetFullScreen(bool value)
     state.setFlag(Qt::WindowFullScreen, value);
     if (state != w->windowState())
         w->setWindowState(state);
+    PlatformSide::applyConstraints(this);
 }
 
 void TForm::SetCaptionBand(int left, int top, int width, int height)
@@ -362,6 +391,11 @@ bool TForm::SmoothMotion() const
     return peer_->motion->smooth();
 }
 
+void TForm::PreparePicture(const String& fileName)
+{
+    PreparePictureFile(fileName, zoom_, peer_->widget->devicePixelRatioF());
+}
+
 const std::vector<double>& TForm::ZoomSteps()
 {
     static const std::vector<double> steps = {1, 1.5, 2, 3};
@@ -409,6 +443,12 @@ bool PlatformSide::zoomKey(TForm* form, int qtKey)
         zoom = 1;
     } else {
         return false;
+    }
+    if (zoom > current && form->OnCanZoom) {
+        bool allow = true;
+        Application->Dispatch(form, [form, zoom, &allow] { form->OnCanZoom(form, zoom, allow); });
+        if (!allow)
+            return true;
     }
     if (zoom != current) {
         form->SetZoom(zoom);
@@ -462,6 +502,11 @@ void PlatformSide::applyConstraints(TForm* form)
         std::max(qRound(constraints.MinHeight * form->zoom_) - frame.height(), 0));
     if (const QScreen* screen = w->screen())
         minimum = minimum.boundedTo(screen->availableGeometry().size() - frame);
+    // A window in full screen has the screen's size, whatever its zoom; a
+    // minimum larger than the size it has until the window system has made it
+    // cover the screen would resize it, and so end full screen.
+    if (w->windowState() & Qt::WindowFullScreen)
+        minimum = QSize(0, 0);
     minimum = minimum.expandedTo(QSize(0, 0));
     if (w->minimumSize() != minimum)
         w->setMinimumSize(minimum);

@@ -8,6 +8,7 @@
 #include "Form.h"
 
 #include "Peers.h"
+#include "PreparedPictures.h"
 
 #include <QBackingStore>
 #include <QFontMetrics>
@@ -29,12 +30,7 @@ const QImage& zoomedPicture(PictureData& data, double zoom, qreal deviceRatio)
 {
     const double scale = zoom * deviceRatio;
     if (data.zoomedFrom != data.image.cacheKey() || data.zoomedScale != scale || data.zoomed.isNull()) {
-        const QSize size(
-            std::max(qRound(data.image.width() * scale), 1), std::max(qRound(data.image.height() * scale), 1));
-        data.zoomed = data.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(data.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                        : QImage::Format_RGB32);
-        data.zoomed.setDevicePixelRatio(deviceRatio);
+        data.zoomed = ScaledPicture(data.image, zoom, deviceRatio);
         data.zoomedFrom = data.image.cacheKey();
         data.zoomedScale = scale;
     }
@@ -239,6 +235,8 @@ void FormWidget::paintEvent(QPaintEvent* event)
     const double zoom = form_->Zoom();
     std::vector<Layer> layers = layersOf(*form_, *PlatformSide::peer(form_)->motion);
     const QColor backdrop = palette().color(QPalette::Window);
+    FormAim& aim = *PlatformSide::peer(form_)->aim;
+    const QRect crosshair = aim.inPlay() ? aim.crosshairRect() : QRect();
     // Each rectangle of what changed is painted on its own, clipped to that
     // rectangle alone: the gliding drinks of a frame lie far apart, and a
     // rectangle is what the painter clips and copies fastest. What lies under
@@ -252,6 +250,8 @@ void FormWidget::paintEvent(QPaintEvent* event)
             painter.fillRect(dirty, backdrop);
         for (auto it = first; it != layers.end(); ++it)
             drawLayer(painter, *it, dirty, zoom);
+        if (crosshair.intersects(dirty))
+            painter.drawImage(crosshair.topLeft(), aim.crosshair());
         drawCaptionBand(painter, *form_, dirty, backdrop);
     }
     PlatformSide::formPainted(form_);
@@ -383,6 +383,9 @@ bool FormWidget::copyFrame(const QRegion& changed)
         if (auto* widget = qobject_cast<QWidget*>(child);
             widget && !widget->isWindow() && widget->isVisible() && shown.intersects(widget->geometry()))
             return false;
+    // The aim's crosshair is the painter's.
+    if (const FormAim& aim = *PlatformSide::peer(form_)->aim; aim.drawn() && shown.intersects(aim.crosshairRect()))
+        return false;
     std::vector<Layer> layers = layersOf(*form_, *PlatformSide::peer(form_)->motion);
     int left = 0, top = 0, width = 0, height = 0;
     PlatformSide::captionBand(form_, left, top, width, height);

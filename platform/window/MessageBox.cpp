@@ -215,10 +215,18 @@ int MessageBoxDialog::widthForTitle(const QString& title)
     return QFontMetrics(font).horizontalAdvance(title) + TitleBarExtras;
 }
 
-MessageBoxDialog::MessageBoxDialog(QWidget* owner, bool error, const QString& title, const QString& text)
+MessageBoxDialog::MessageBoxDialog(QWidget* owner, bool error, const QString& title, const QString& text, double zoom)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(title);
+    if (zoom != 1) {
+        QFont zoomed = font();
+        if (zoomed.pointSizeF() > 0)
+            zoomed.setPointSizeF(zoomed.pointSizeF() * zoom);
+        else
+            zoomed.setPixelSize(std::max(qRound(zoomed.pixelSize() * zoom), 1));
+        setFont(zoomed);
+    }
     setModal(true);
     // A window that stays on top keeps its boxes in its own layer, above it.
     if (owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
@@ -247,7 +255,7 @@ MessageBoxDialog::MessageBoxDialog(QWidget* owner, bool error, const QString& ti
     int textWidth = std::min(widest, room.width() * 2 / 3);
     if (error) {
         auto* icon = new QLabel(this);
-        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        const int size = qRound(style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this) * zoom);
         icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(size, size));
         icon->setAlignment(Qt::AlignTop);
         row->addWidget(icon);
@@ -286,7 +294,19 @@ MessageBoxDialog::~MessageBoxDialog() = default;
 
 void RunMessageBox(bool error, const QString& title, const QString& text)
 {
-    MessageBoxDialog box(gameWindow(), error, title, text);
+    // Centred on the game's window as Qt places a box of its own. In full
+    // screen the box is drawn at the game's zoom, in the middle of the screen:
+    // there Qt counts a frame that the window does not have, and places the
+    // box higher by it.
+    QWidget* owner = gameWindow();
+    const bool fullScreen = owner && owner->isFullScreen();
+    MessageBoxDialog box(owner, error, title, text, fullScreen ? Application->MainForm()->Zoom() : 1);
     UseProgramIcon();
+    if (fullScreen) {
+        box.adjustSize();
+        QRect placed(QPoint(0, 0), box.size());
+        placed.moveCenter(owner->screen()->geometry().center());
+        box.move(placed.topLeft());
+    }
     box.exec();
 }

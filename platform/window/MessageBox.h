@@ -5,7 +5,8 @@
 // centred on it, wide enough for their whole title, the text block in the
 // middle, within the work area of their screen however long their text, and
 // the window that has the keyboard while they are open, so that Enter and Esc
-// reach them. Platform side only.
+// reach them. Over a window in full screen they are drawn at the game's zoom,
+// in the middle of the screen. Platform side only.
 #pragma once
 
 #include <QDialog>
@@ -18,8 +19,9 @@ class KeyboardKeeper;
 class MessageBoxDialog : public QDialog {
 public:
     // owner: the game window (nullptr while it is not on the screen: the box
-    // is then centred on the screen).
-    MessageBoxDialog(QWidget* owner, bool error, const QString& title, const QString& text);
+    // is then centred on the screen). zoom: the scale of its texts and icon
+    // (the game's zoom while its window is in full screen).
+    MessageBoxDialog(QWidget* owner, bool error, const QString& title, const QString& text, double zoom = 1);
     ~MessageBoxDialog() override;
     // The text as shown: lines too long for the box broken into lines.
     QLabel* textLabel() const { return text_; }

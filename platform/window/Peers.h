@@ -7,6 +7,7 @@
 
 #include "Controls.h"
 #include "Form.h"
+#include "FormAim.h"
 #include "Motion.h"
 
 #include <QImage>
@@ -65,10 +66,15 @@ public:
     // the painter or Qt (a label, the caption or a windowed control in it, a
     // scaled screen, pictures of other kinds), and the caller repaints instead.
     bool copyFrame(const QRegion& changed);
+    // The control a click at a point of the window hits: the topmost shown
+    // graphic control where it is drawn (a gliding sprite where it is on the
+    // screen now, every other control at its place); nullptr when none.
+    TControl* controlAt(QPointF windowPoint) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -87,6 +93,7 @@ private:
 struct FormPeer {
     FormWidget* widget = nullptr;
     std::unique_ptr<FormMotion> motion; // where the sprites are drawn between ticks
+    std::unique_ptr<FormAim> aim;       // the keyboard's and the pads' aim
     bool styleWaiting = false;          // a stay-on-top change for when the window is on the screen
 };
 

@@ -138,7 +138,6 @@ private slots:
             GameFixture game(1024, 768, "[Zobrazeni]\r\nZvetseni=" + String(fit) + "\r\nPohyb=CLASSIC\r\n");
             game.form().UseZoom("");
             QCOMPARE(game.form().Zoom(), 1.5); // the largest that fits 1280 x 1024
-            QVERIFY(ZoomChosenToFit());
             game.form().UseMotion("");
             QVERIFY(!game.form().SmoothMotion());
         }

@@ -39,12 +39,15 @@ if [ "$1" = "--corpus-only" ]; then
     files=$(find $(inputs "$(basename "$binary")") -type f ! -name '*.md' | sort)
     # Every input once; libFuzzer stops at the first fault and names the input.
     # The run gets a temporary folder of its own, which it must leave empty.
+    # Without XDG_RUNTIME_DIR Qt makes its runtime folder in the temporary
+    # one: the run gets a runtime folder of its own beside it.
+    runtime=$(mktemp -d "${TMPDIR:-/tmp}/vodnak2-fuzz-runtime-XXXXXX")
     TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/vodnak2-fuzz-run-XXXXXX")
-    export TMPDIR
+    export TMPDIR XDG_RUNTIME_DIR="$runtime"
     status=0
     "$binary" -timeout=30 -rss_limit_mb=2048 $files || status=$?
     left=$(ls -A "$TMPDIR")
-    rm -rf "$TMPDIR"
+    rm -rf "$TMPDIR" "$runtime"
     if [ -n "$left" ]; then
         echo "$(basename "$binary") left behind in its temporary folder: $left" >&2
         exit 1

@@ -155,7 +155,7 @@ int runChild(int argc, char** argv)
 // its loads stay well under the 256 MB of a single 8192 x 8192 screen.
 constexpr long MemoryBoundKb = 300 * 1024;
 constexpr long SpriteMemoryBoundKb = 128 * 1024;
-constexpr double CpuBoundSeconds = 5;
+constexpr double CpuBoundSeconds = 9; // the sanitizer build took 5.4 s for the EMF of 200,000 holes
 // A child that computes for ever is stopped by the kernel once it has used
 // twice the bound (SIGXCPU); one that waits for ever, by the watchdog after
 // minutes of wall-clock time, which no load of the machine comes near.

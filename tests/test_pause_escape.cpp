@@ -375,12 +375,9 @@ private slots:
     {
         QTest::addColumn<QString>("pause");
         QTest::addColumn<QString>("resume");
-        QTest::newRow("F1") << "F1"
-                            << "F1";
-        QTest::newRow("minimised") << "minimise"
-                                   << "restore";
-        QTest::newRow("pad pulled out") << "pad out"
-                                        << "F1";
+        QTest::newRow("F1") << QString("F1") << QString("F1");
+        QTest::newRow("minimised") << QString("minimise") << QString("restore");
+        QTest::newRow("pad pulled out") << QString("pad out") << QString("F1");
     }
 
     void everyPauseGoesOnWhereTheClockStood()

@@ -20,22 +20,16 @@
 //
 //   bench/level_change.sh [games per row]     (default 3; five changes a game)
 //   build/level_change [games per row]        (on the current display)
-#include "Application.h"
 #include "FrameTicks.h"
 #include "GameState.h"
+#include "GameWindow.h"
 #include "PreparedPictures.h"
-#include "Sound.h"
-#include "SoundRecorder.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,11 +37,6 @@
 #include <vector>
 
 namespace {
-
-struct SilentBoxes : DialogSeam {
-    void message(const String&, const String&) override { }
-    void error(const String&, const String&) override { }
-};
 
 QElapsedTimer clockSinceStart;
 std::vector<double> frames; // ms since the start, each moment the window showed something new
@@ -66,13 +55,6 @@ struct PaintLog : QObject {
         return false;
     }
 };
-
-void wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The longest interval between two frames in [from, to] (ms).
 double longestInterval(double from, double to)
@@ -100,12 +82,8 @@ void play(Row& row, double zoom, bool prepared)
     Form1->SetSmoothMotion(true);
     Form1->SetZoom(zoom);
     Form1->SetClientSize(1024, 768);
-    Form1->CheckBoxRR->SetChecked(true);
-    Form1->btnPrvni->Click();
     // The mug stays in the middle, so that the game never ends early.
-    QTimer keepPlaying;
-    QObject::connect(&keepPlaying, &QTimer::timeout, [] { Form1->Tuplak->SetLeft(Form1->Vodnak->Left() + 300); });
-    keepPlaying.start(200);
+    const QuickGame game(200, false);
     double changedAt = -1;
     double tickTook = 0;
     const auto tick = Form1->Timer1->OnTimer;
@@ -118,18 +96,18 @@ void play(Row& row, double zoom, bool prepared)
             tickTook = nowMs() - at;
         }
     };
-    wait(500); // the whole window repainted for the new game
+    RunEvents(500); // the whole window repainted for the new game
     double lastChange = nowMs();
     for (int level = 1; level < 6; ++level) {
         Cas = 20;
-        wait(2500);
+        RunEvents(2500);
         if (!prepared)
             DropPreparedPictures();
         const double before = nowMs();
         row.between.push_back(longestInterval(lastChange + 400, before));
         changedAt = -1;
         Cas = 0;
-        wait(500);
+        RunEvents(500);
         if (changedAt < 0 || Level != level + 1) {
             std::fprintf(stderr, "level_change: level %d did not end\n", level);
             std::exit(1);
@@ -148,14 +126,6 @@ double largest(const std::vector<double>& values)
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void printRow(double zoom, bool prepared, const Row& row)
 {
     const double worst = largest(row.atChange);
@@ -163,7 +133,7 @@ void printRow(double zoom, bool prepared, const Row& row)
     std::printf(
         "zoom %g, %-12s across a change: longest %5.1f ms (median %5.1f, the change's tick %4.1f); "
         "between changes: longest %5.1f ms   (goal at most 25)   %s\n",
-        zoom, prepared ? "made ready:" : "not ready:", worst, median(row.atChange), median(row.changeTick),
+        zoom, prepared ? "made ready:" : "not ready:", worst, Median(row.atChange), Median(row.changeTick),
         largest(row.between), verdict);
     std::printf("    each change:");
     for (size_t i = 0; i < row.atChange.size(); ++i)
@@ -180,35 +150,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: level_change [games per row]\n");
         return 2;
     }
-    QTemporaryDir settings; // the player's own settings stay untouched
-    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
-    Application->Initialize();
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")
-        || QGuiApplication::platformName() == QLatin1String("minimal")) {
-        std::fprintf(stderr, "level_change: the %s platform shows no window; run bench/level_change.sh\n",
-            qPrintable(QGuiApplication::platformName()));
+    GameWindow shown;
+    if (!shown.open("level_change", true))
         return 2;
-    }
-    Application->SetTitle("--- Vodnak 2 ---");
-    SilentBoxes boxes;
-    InstallDialogSeam(&boxes);
-    SoundRecorder sounds;
-    InstallSoundBackend(&sounds);
-    Application->CreateForm(Form1);
-    Form1->SetWindowState(TWindowState::Normal);
-    Form1->SetClientSize(1024, 768);
-    Form1->Show();
-    QWidget* window = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowHandle())
-            window = w;
-    if (!window) {
-        std::fprintf(stderr, "level_change: the game's window is not shown\n");
-        return 2;
-    }
     clockSinceStart.start();
     PaintLog paints;
-    paints.window = window;
+    paints.window = shown.window();
     qApp->installEventFilter(&paints);
     ObserveDrawnFrames([] { frames.push_back(nowMs()); });
 
@@ -226,7 +173,5 @@ int main(int argc, char** argv)
         for (int ready = 1; ready >= 0; --ready)
             printRow(z == 0 ? 1 : 2, ready == 1, rows[z][ready]);
     ObserveDrawnFrames(nullptr);
-    InstallSoundBackend(nullptr);
-    InstallDialogSeam(nullptr);
     return 0;
 }

@@ -14,19 +14,9 @@
 // start being the processor time of StartGamepads, SDL's set-up and its
 // first three seconds of looking for pads (the menu's own half second
 // included).
-#include "Application.h"
 #include "CpuTime.h"
-#include "GameState.h"
+#include "GameWindow.h"
 #include "Gamepads.h"
-#include "Sound.h"
-#include "Unit1.h"
-#include "SoundRecorder.h"
-
-#include <QApplication>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,16 +24,9 @@
 
 namespace {
 
-struct SilentBoxes : DialogSeam {
-    void message(const String&, const String&) override { }
-    void error(const String&, const String&) override { }
-};
-
 void wait(double seconds)
 {
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
+    RunEvents(int(seconds * 1000));
 }
 
 // Processor milliseconds per second over a stretch of the event loop.
@@ -64,18 +47,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: pad_cost with|without [seconds per turn]\n");
         return 2;
     }
-    QTemporaryDir settings; // the player's own settings stay untouched
-    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
-    Application->Initialize();
-    Application->SetTitle("--- Vodnak 2 ---");
-    SilentBoxes boxes;
-    InstallDialogSeam(&boxes);
-    SoundRecorder sounds;
-    InstallSoundBackend(&sounds);
-    Application->CreateForm(Form1);
-    Form1->SetWindowState(TWindowState::Normal);
-    Form1->SetClientSize(1024, 768);
-    Form1->Show();
+    GameWindow shown;
+    if (!shown.open("pad_cost", false))
+        return 2;
     wait(1.0); // shown and settled
 
     double start = 0;
@@ -89,18 +63,9 @@ int main(int argc, char** argv)
     }
     const double menu = cpuPerSecond(seconds);
 
-    Form1->CheckBoxRR->SetChecked(true);
-    Form1->btnPrvni->Click();
-    QTimer keepPlaying;
-    QObject::connect(&keepPlaying, &QTimer::timeout, [] {
-        Form1->Tuplak->SetLeft(Form1->Vodnak->Left() + 300);
-        Cas = 20;
-    });
-    keepPlaying.start(500);
+    const QuickGame quickGame(500, true);
     wait(0.5); // the whole window repainted for the game is left out
     const double play = cpuPerSecond(seconds);
     std::printf("menu %.3f play %.3f start %.1f\n", menu, play, start);
-    InstallSoundBackend(nullptr);
-    InstallDialogSeam(nullptr);
     return 0;
 }

@@ -11,19 +11,10 @@
 #   bench/pad_cost.sh [turns] [seconds per turn]     (default 6 and 4)
 set -u
 cd "$(dirname "$0")/.."
-build=${BUILD:-$(pwd)/build}
 turns=${1:-6}
 seconds=${2:-4}
-[ -x "$build/pad_cost" ] || { echo "build/pad_cost is missing: run tools/build.sh first"; exit 2; }
-for tool in Xvfb openbox xprop xmessage xdotool awk; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 2; }
-done
-
-. tools/desktop.sh
-trap cleanup EXIT INT TERM
-start_x 1280x1024
-start_wm
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+. bench/desktop_bench.sh
+start_bench_desktop pad_cost 1280x1024 awk
 results=$(mktemp)
 turn=0
 while [ "$turn" -lt "$turns" ]; do

@@ -27,23 +27,17 @@
 // covered (a frame copied straight into the window counts as one), and the
 // ticks in which a drink moved, so that a row in which nothing was painted
 // shows as such instead of as a cheap zoom.
-#include "Application.h"
 #include "CpuTime.h"
 #include "FrameTicks.h"
 #include "GameState.h"
-#include "Sound.h"
+#include "GameWindow.h"
 #include "Unit1.h"
-#include "SoundRecorder.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QScreen>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -53,11 +47,6 @@
 #include <vector>
 
 namespace {
-
-struct SilentBoxes : DialogSeam {
-    void message(const String&, const String&) override { }
-    void error(const String&, const String&) override { }
-};
 
 // Counts the paint events of the game's window and the area they covered.
 struct PaintCounter : QObject {
@@ -116,8 +105,7 @@ Row play(PaintCounter& counter, double zoom, bool smooth, double seconds)
     // The same field at both zooms: the window manager may have changed the size.
     Form1->SetZoom(zoom);
     Form1->SetClientSize(1024, 768);
-    Form1->CheckBoxRR->SetChecked(true);
-    Form1->btnPrvni->Click();
+    const QuickGame game(500, true);
     Row row;
     auto places = drinkPlaces();
     const auto tick = Form1->Timer1->OnTimer;
@@ -129,25 +117,14 @@ Row play(PaintCounter& counter, double zoom, bool smooth, double seconds)
             ++row.movingTicks;
         places = now;
     };
-    QTimer keepPlaying;
-    QObject::connect(&keepPlaying, &QTimer::timeout, [] {
-        Form1->Tuplak->SetLeft(Form1->Vodnak->Left() + 300);
-        Cas = 20;
-    });
-    keepPlaying.start(500);
     // The whole window repainted for the new zoom and the new game is left out.
-    QEventLoop settle;
-    QTimer::singleShot(500, &settle, &QEventLoop::quit);
-    settle.exec();
+    RunEvents(500);
     row.ticks = 0;
     row.movingTicks = 0;
     counter.events = 0;
     counter.pixels = 0;
     const double before = ProcessCpuSeconds();
-    // A loop of its own: QApplication::quit would close the window as well.
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
+    RunEvents(int(seconds * 1000));
     row.cpu = ProcessCpuSeconds() - before;
     row.seconds = seconds;
     row.paints = counter.events;
@@ -157,13 +134,6 @@ Row play(PaintCounter& counter, double zoom, bool smooth, double seconds)
     return row;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // The CPU of the whole row, and the least, the median and the most of its turns.
 void printRow(double zoom, bool smooth, const Row& row)
 {
@@ -171,7 +141,7 @@ void printRow(double zoom, bool smooth, const Row& row)
     std::printf(
         "zoom %g, %-7s  CPU %5.1f ms per second (turns %5.1f / %5.1f / %5.1f), %4.1f frame ticks per "
         "second (%4.1f moved a drink), %5.1f paints per second, %5.2f Mpixels painted per second\n",
-        zoom, smooth ? "smooth:" : "classic:", 1000.0 * row.cpu / row.seconds, 1000 * *least, 1000 * median(row.turns),
+        zoom, smooth ? "smooth:" : "classic:", 1000.0 * row.cpu / row.seconds, 1000 * *least, 1000 * Median(row.turns),
         1000 * *most, row.ticks / row.seconds, row.movingTicks / row.seconds, row.paints / row.seconds,
         row.paintedPixels / row.seconds / 1e6);
 }
@@ -185,33 +155,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: play_cost [seconds per row]\n");
         return 2;
     }
-    QTemporaryDir settings; // the player's own settings stay untouched
-    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
-    Application->Initialize();
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")
-        || QGuiApplication::platformName() == QLatin1String("minimal")) {
-        std::fprintf(stderr, "play_cost: the %s platform shows no window; run bench/play_cost.sh\n",
-            qPrintable(QGuiApplication::platformName()));
+    GameWindow shown;
+    if (!shown.open("play_cost", true))
         return 2;
-    }
-    Application->SetTitle("--- Vodnak 2 ---");
-    SilentBoxes boxes;
-    InstallDialogSeam(&boxes);
-    SoundRecorder sounds;
-    InstallSoundBackend(&sounds);
-    Application->CreateForm(Form1);
-    Form1->SetWindowState(TWindowState::Normal);
-    Form1->SetClientSize(1024, 768);
-    Form1->Show();
-
-    QWidget* window = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowHandle())
-            window = w;
-    if (!window) {
-        std::fprintf(stderr, "play_cost: the game's window is not shown\n");
-        return 2;
-    }
+    QWidget* window = shown.window();
     PaintCounter counter;
     counter.window = window;
     qApp->installEventFilter(&counter);
@@ -276,7 +223,5 @@ int main(int argc, char** argv)
     if (!painted || !fits)
         std::printf("NOT A VALID MEASUREMENT: %s\n",
             !fits ? "the zoomed window does not fit the screen" : "a row painted nothing or moved no drink");
-    InstallSoundBackend(nullptr);
-    InstallDialogSeam(nullptr);
     return painted && fits ? 0 : 1;
 }

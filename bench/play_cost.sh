@@ -9,15 +9,6 @@
 #   bench/play_cost.sh [seconds per row]     (default 8)
 set -u
 cd "$(dirname "$0")/.."
-build=${BUILD:-$(pwd)/build}
-[ -x "$build/play_cost" ] || { echo "build/play_cost is missing: run tools/build.sh first"; exit 2; }
-for tool in Xvfb openbox xprop xmessage xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 2; }
-done
-
-. tools/desktop.sh
-trap cleanup EXIT INT TERM
-start_x 2560x1600
-start_wm
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+. bench/desktop_bench.sh
+start_bench_desktop play_cost 2560x1600
 "$build/play_cost" "$@"

@@ -4,6 +4,8 @@
 #include "GameState.h"
 
 #include "Language.h"
+#include "Sound.h"
+#include "Unit1.h"
 
 int Level = 1;
 bool VlastniObrazky = false;
@@ -29,4 +31,61 @@ String StatusCaption()
     return "--- Vodnak 2 ---  " + TrIn("title bar", "Obtížnost:") + " " + Tr(NazevObtiznosti) + " --- "
         + TrIn("title bar", "Body:") + " " + IntToStr(Body) + " --- " + TrIn("title bar", "čas:") + " " + IntToStr(Cas)
         + " --- " + TrIn("title bar", "Level:") + " " + IntToStr(Level);
+}
+
+namespace {
+
+PauseReason standingStillFor = PauseReason::None;
+
+} // namespace
+
+bool GameOn(const TForm1& form)
+{
+    return !form.btnPrvni->Visible();
+}
+
+bool GameOnField(const TForm1& form)
+{
+    return form.Vodnak->Visible();
+}
+
+bool GameRunning(const TForm1& form)
+{
+    return form.Timer1->Enabled() && form.Casovac->Enabled();
+}
+
+PauseReason GamePause()
+{
+    return standingStillFor;
+}
+
+bool PauseGame(TForm1& form, PauseReason reason)
+{
+    if (reason == PauseReason::None || !GameRunning(form))
+        return false;
+    form.Timer1->Suspend();
+    form.Casovac->Suspend();
+    if (reason == PauseReason::Away)
+        PauseSound(true);
+    standingStillFor = reason;
+    return true;
+}
+
+bool ResumeGame(TForm1& form, PauseReason reason)
+{
+    if (reason == PauseReason::None || standingStillFor != reason)
+        return false;
+    ForgetPause();
+    if (GameOnField(form)) {
+        form.Timer1->Resume();
+        form.Casovac->Resume();
+    }
+    return true;
+}
+
+void ForgetPause()
+{
+    if (standingStillFor == PauseReason::Away)
+        PauseSound(false);
+    standingStillFor = PauseReason::None;
 }

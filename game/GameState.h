@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game's running state: sixteen variables shared by every handler of the
-// window, and the status caption built from them.
+// window, and the status caption built from them; and where a game stands
+// (on, on the field, running or paused, and why), asked of the window's
+// controls and timers in this one place.
 #pragma once
 
 #include "IniFile.h"
 #include "Strings.h"
 
 #include <memory>
+
+class TForm1;
 
 extern int Level;           // current level, 1 to 6
 extern bool VlastniObrazky; // the player's own picture set is in use
@@ -29,6 +33,37 @@ extern std::unique_ptr<TIniFile> IniFile; // the settings file "Default.vd2"
 
 // "--- Vodnak 2 ---  Obtížnost: <name> --- Body: <n> --- čas: <n> --- Level: <n>"
 String StatusCaption();
+
+// Where a game stands. The window's controls and timers are the state, as in
+// the original: a game is on from "Start" until the menu is back (its "Start"
+// button hidden: the stories, the field, the name box, the bonus screen); it
+// is on the field while the villain shows; it runs while both game timers do.
+bool GameOn(const TForm1& form);
+bool GameOnField(const TForm1& form);
+bool GameRunning(const TForm1& form);
+
+// Why the game on the field stands still. One reason at a time: a pause
+// starts only from a running game, so whatever asks for a pause while the game
+// stands still already (minimising in an F1 pause, a pad pulled out while
+// minimised) changes nothing, and only what made the pause ends it.
+enum class PauseReason {
+    None,    // no pause: the game runs, or no game is on
+    F1,      // the player's F1 (or a pad's Start), one of the two of a game
+    Away,    // the window was minimised or hidden; the sound pauses too
+    PadLost, // a gamepad was pulled out
+};
+PauseReason GamePause();
+// Stops a running game for reason, keeping what is gone of the current frame
+// and second, so that the clock goes on from where it stood. False, and
+// nothing done, when no game is running.
+bool PauseGame(TForm1& form, PauseReason reason);
+// Ends the pause if it was made for reason, and lets the game go on from
+// where it stood if it is still on the field. False when the game does not
+// stand still for that reason.
+bool ResumeGame(TForm1& form, PauseReason reason);
+// The game is gone (the menu is built anew): no pause is held any more, and
+// the sound that the window's going away paused plays again.
+void ForgetPause();
 
 // Play-field geometry, in pixels from the villain's top-left corner (V, T).
 namespace Field {

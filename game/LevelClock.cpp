@@ -29,7 +29,7 @@ constexpr LevelRule LevelRules[6] = {
 
 void TForm1::KterejLevelClick(TObject* Sender)
 {
-    if (Zasah && CheckBoxZvuk->Checked() && Timer1->Enabled())
+    if (Zasah && CheckBoxZvuk->Checked() && GameRunning(*this))
         sndPlaySound(".\\snd\\bum.wav", SND_ASYNC);
 
     const int mugCap = Bumbal->Left() - Field::MugCapFromHero;

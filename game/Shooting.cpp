@@ -14,7 +14,7 @@ constexpr int HeightChoices = 395;
 
 void shoot(TForm1& form, TGIFImage* drink, TObject* Sender)
 {
-    if (!form.Timer1->Enabled())
+    if (!GameRunning(form))
         return; // no game running, or paused
     Zasah = true;
     form.KterejLevelClick(Sender);

@@ -30,7 +30,7 @@ void TForm1::Timer1Timer(TObject* Sender, int)
     // 1. Loss check. A loss ends the game, and with it this tick.
     if (Tuplak->Left() < Vodnak->Left() + Field::LossLine) {
         ProhraClick(Sender);
-        if (!Timer1->Enabled())
+        if (!GameRunning(*this))
             return;
     }
 
@@ -43,7 +43,7 @@ void TForm1::Timer1Timer(TObject* Sender, int)
         Cas = 0;
         Zasah = false;
         KterejLevelClick(Sender);
-        if (!Timer1->Enabled())
+        if (!GameRunning(*this))
             return;
     }
 

@@ -3,6 +3,7 @@
 
 // Loading a picture with its error reported: the start-up pass and the level
 // scenes both go on after a picture that cannot be loaded.
+#include "GameState.h"
 #include "Unit1.h"
 
 #include <exception>
@@ -12,11 +13,11 @@ void TForm1::LoadPictureReporting(TImage* image, const String& path)
     try {
         image->Picture.LoadFromFile(path);
     } catch (const std::exception& error) {
-        const bool frameRunning = Timer1->Enabled();
-        const bool countdownRunning = Casovac->Enabled();
-        SetGameTimers(false);
+        const bool running = GameRunning(*this);
+        if (running)
+            SetGameTimers(false);
         Application->ShowException(error.what());
-        Timer1->SetEnabled(frameRunning);
-        Casovac->SetEnabled(countdownRunning);
+        if (running)
+            SetGameTimers(true);
     }
 }

@@ -116,7 +116,7 @@ void TForm1::TellUnsaved(const String& error)
     if (unsavedTold_)
         return;
     unsavedTold_ = true;
-    if (btnPrvni->Visible())
+    if (!GameOn(*this))
         Application->ShowException(error);
     else
         unsavedWaiting_ = error; // a game is on: the return to the menu says it

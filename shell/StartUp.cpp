@@ -111,6 +111,7 @@ void TForm1::FormCreate(TObject* Sender)
         Memo->Show();
 
     PocetPauz = 0;
+    ForgetPause();
     for (TImage* end : {ImgKonec1, ImgKonec2, ImgKonec3, ImgKonec4, ImgKonec5})
         end->Hide();
     BonusZobrazen = false;

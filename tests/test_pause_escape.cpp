@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // F1 pauses a running game twice per game and resumes only a game it paused;
-// Esc goes back to the menu from anywhere. A minimised window holds the game
-// still without using up a pause.
+// Esc goes back to the menu from anywhere. A minimised window and a pad pulled
+// out hold the game still without using up a pause; the game stands still for
+// one reason at a time, and only that reason's end lets it go on, from where
+// the clock stood.
 #include "GameDriving.h"
 #include "OutcomeTexts.h"
 #include "SoundRecorder.h"
@@ -23,6 +25,14 @@ bool running(TForm1& f)
 bool stopped(TForm1& f)
 {
     return !f.Timer1->Enabled() && !f.Casovac->Enabled();
+}
+
+int count(const String& text, const String& part)
+{
+    int found = 0;
+    for (size_t at = text.find(part); at != String::npos; at = text.find(part, at + part.size()))
+        ++found;
+    return found;
 }
 
 bool endsWith(const String& text, const String& tail)
@@ -45,7 +55,33 @@ void winGame(GameFixture& game, const char* fifthBest)
     QCOMPARE(game.dialogs.messages().front(), WinMessage());
 }
 
+void setWindowState(TForm1& f, TWindowState state)
+{
+    f.SetWindowState(state);
+    QApplication::processEvents();
+}
+
+// One of the things that pause a game or let it go on.
+void act(GameFixture& game, const QString& event)
+{
+    TForm1& f = game.form();
+    if (event == "F1")
+        game.pressKey(Qt::Key_F1);
+    else if (event == "Esc")
+        game.pressKey(Qt::Key_Escape);
+    else if (event == "minimise")
+        setWindowState(f, TWindowState::Minimized);
+    else if (event == "restore")
+        setWindowState(f, TWindowState::Normal);
+    else if (event == "pad out")
+        f.FormPadLost(&f); // as the platform calls it when a pad goes
+    else
+        QFAIL(qPrintable("no such event: " + event));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PauseReason)
 
 class PauseEscapeTest : public QObject {
     Q_OBJECT
@@ -197,10 +233,7 @@ private slots:
     {
         GameFixture game;
         TForm1& f = game.form();
-        const auto setState = [&](TWindowState state) {
-            f.SetWindowState(state);
-            QApplication::processEvents();
-        };
+        const auto setState = [&](TWindowState state) { setWindowState(f, state); };
         setState(TWindowState::Minimized); // on the menu nothing starts or stops
         setState(TWindowState::Normal);
         QVERIFY(stopped(f));
@@ -257,6 +290,114 @@ private slots:
             game.pressKey(Qt::Key_F1);
             QVERIFY(running(f));
         }
+    }
+
+    // Events in a running game, 300 ms apart, and where the game stands
+    // after the last: paused for which reason, the F1 pauses counted, the
+    // pause markers in the caption and the sound paused.
+    void aGameStandsStillForOneReasonAtATime_data()
+    {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<PauseReason>("reason");
+        QTest::addColumn<int>("pauses");
+        QTest::addColumn<int>("markers");
+        QTest::addColumn<bool>("soundPaused");
+        using R = PauseReason;
+        const auto row = [](const char* events, R reason, int pauses, int markers, bool soundPaused) {
+            QTest::newRow(events) << QString(events) << reason << pauses << markers << soundPaused;
+        };
+        row("F1", R::F1, 1, 1, false);
+        row("F1, F1", R::None, 1, 0, false);
+        row("F1, F1, F1, F1, F1", R::None, 3, 0, false); // the third is counted, and pauses nothing
+        row("minimise", R::Away, 0, 0, true);
+        row("minimise, restore", R::None, 0, 0, false);
+        row("pad out", R::PadLost, 0, 1, false);
+        row("pad out, F1", R::None, 0, 0, false); // not one of the two
+        // Minimising in an F1 pause: the player's pause outlasts the window's.
+        row("F1, minimise", R::F1, 1, 1, false);
+        row("F1, minimise, restore", R::F1, 1, 1, false);
+        row("F1, minimise, restore, F1", R::None, 1, 0, false);
+        // A pad pulled out in an F1 pause: still the player's, resumed by F1.
+        row("F1, pad out", R::F1, 1, 1, false);
+        row("F1, pad out, F1", R::None, 1, 0, false);
+        // Minimising in a pad's pause: the pad's pause stays until F1.
+        row("pad out, minimise", R::PadLost, 0, 1, false);
+        row("pad out, minimise, restore", R::PadLost, 0, 1, false);
+        row("pad out, minimise, restore, F1", R::None, 0, 0, false);
+        // F1 while the window is away (a pad's Start) does nothing; showing
+        // the window goes on.
+        row("minimise, F1", R::Away, 0, 0, true);
+        row("minimise, F1, restore", R::None, 0, 0, false);
+        // A pad pulled out while the window is away: showing it goes on.
+        row("minimise, pad out, restore", R::None, 0, 0, false);
+        // Esc ends every pause: the menu, with the sound going on.
+        row("F1, Esc", R::None, 0, 0, false);
+        row("pad out, Esc", R::None, 0, 0, false);
+        row("minimise, Esc", R::None, 0, 0, false);
+        row("minimise, Esc, restore", R::None, 0, 0, false);
+    }
+
+    void aGameStandsStillForOneReasonAtATime()
+    {
+        QFETCH(QString, events);
+        QFETCH(PauseReason, reason);
+        QFETCH(int, pauses);
+        QFETCH(int, markers);
+        QFETCH(bool, soundPaused);
+        GameFixture game;
+        TForm1& f = game.form();
+        StartGame(game, true);
+        game.advance(1050);
+        for (const QString& event : events.split(", ")) {
+            act(game, event);
+            game.advance(300);
+        }
+
+        QCOMPARE(GamePause(), reason);
+        QCOMPARE(PocetPauz, pauses);
+        QCOMPARE(count(f.Caption(), Paused), markers);
+        QCOMPARE(game.sounds.paused, soundPaused);
+        const bool inMenu = events.contains("Esc");
+        QCOMPARE(f.btnPrvni->Visible(), inMenu);
+        QCOMPARE(running(f), reason == PauseReason::None && !inMenu);
+        if (reason != PauseReason::None)
+            QVERIFY(stopped(f));
+        // Still or moving, as it says.
+        const int pito = f.Pito1->Left();
+        game.advance(200);
+        QCOMPARE(f.Pito1->Left() != pito, running(f));
+    }
+
+    // Every pause keeps what is gone of the countdown's second: 600 ms into
+    // a second, a pause of five seconds, and the second ends 400 ms of play
+    // later, not a whole second later.
+    void everyPauseGoesOnWhereTheClockStood_data()
+    {
+        QTest::addColumn<QString>("pause");
+        QTest::addColumn<QString>("resume");
+        QTest::newRow("F1") << QString("F1") << QString("F1");
+        QTest::newRow("minimised") << QString("minimise") << QString("restore");
+        QTest::newRow("pad pulled out") << QString("pad out") << QString("F1");
+    }
+
+    void everyPauseGoesOnWhereTheClockStood()
+    {
+        QFETCH(QString, pause);
+        QFETCH(QString, resume);
+        GameFixture game;
+        TForm1& f = game.form();
+        StartGame(game, true);
+        game.advance(1600);
+        QCOMPARE(Cas, 19);
+        act(game, pause);
+        QVERIFY(stopped(f));
+        game.advance(5000);
+        act(game, resume);
+        QVERIFY(running(f));
+        game.advance(390);
+        QCOMPARE(Cas, 19);
+        game.advance(20);
+        QCOMPARE(Cas, 18);
     }
 };
 

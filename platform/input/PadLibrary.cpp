@@ -5,31 +5,19 @@
 
 #include "SdlLibrary.h"
 
-#include <dlfcn.h>
-
 namespace {
-
-template <class Function>
-bool find(void* library, const char* name, Function& function, String& error)
-{
-    function = reinterpret_cast<Function>(::dlsym(library, name));
-    if (!function)
-        error = String("no ") + name + " in SDL";
-    return function != nullptr;
-}
 
 bool resolve(PadLibrary& sdl, String& error)
 {
-    void* const base = LoadSdlBase(error);
-    return base && find(base, "SDL_SetHint", sdl.SDL_SetHint, error)
-        && find(base, "SDL_InitSubSystem", sdl.SDL_InitSubSystem, error)
-        && find(base, "SDL_GetError", sdl.SDL_GetError, error) && find(base, "SDL_PollEvent", sdl.SDL_PollEvent, error)
-        && find(base, "SDL_GameControllerOpen", sdl.SDL_GameControllerOpen, error)
-        && find(base, "SDL_GameControllerClose", sdl.SDL_GameControllerClose, error)
-        && find(base, "SDL_GameControllerGetAxis", sdl.SDL_GameControllerGetAxis, error)
-        && find(base, "SDL_GameControllerGetButton", sdl.SDL_GameControllerGetButton, error)
-        && find(base, "SDL_GameControllerGetJoystick", sdl.SDL_GameControllerGetJoystick, error)
-        && find(base, "SDL_JoystickInstanceID", sdl.SDL_JoystickInstanceID, error);
+    const SdlFunctions base(LoadSdlBase(error), "SDL", error);
+    return base && base.find("SDL_SetHint", sdl.SDL_SetHint) && base.find("SDL_InitSubSystem", sdl.SDL_InitSubSystem)
+        && base.find("SDL_GetError", sdl.SDL_GetError) && base.find("SDL_PollEvent", sdl.SDL_PollEvent)
+        && base.find("SDL_GameControllerOpen", sdl.SDL_GameControllerOpen)
+        && base.find("SDL_GameControllerClose", sdl.SDL_GameControllerClose)
+        && base.find("SDL_GameControllerGetAxis", sdl.SDL_GameControllerGetAxis)
+        && base.find("SDL_GameControllerGetButton", sdl.SDL_GameControllerGetButton)
+        && base.find("SDL_GameControllerGetJoystick", sdl.SDL_GameControllerGetJoystick)
+        && base.find("SDL_JoystickInstanceID", sdl.SDL_JoystickInstanceID);
 }
 
 } // namespace

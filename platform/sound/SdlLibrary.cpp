@@ -20,43 +20,34 @@ void* load(const char* name, String& error)
     return library;
 }
 
-template <class Function>
-bool find(void* library, const char* name, Function& function, String& error)
-{
-    function = reinterpret_cast<Function>(::dlsym(library, name));
-    if (!function)
-        error = String("no ") + name + " in the sound library";
-    return function != nullptr;
-}
-
 bool resolve(SdlLibrary& sdl, String& error)
 {
-    void* const base = LoadSdlBase(error);
-    void* const mixer = base ? load(MixerName, error) : nullptr;
-    return mixer && find(base, "SDL_SetHint", sdl.SDL_SetHint, error)
-        && find(base, "SDL_InitSubSystem", sdl.SDL_InitSubSystem, error)
-        && find(base, "SDL_QuitSubSystem", sdl.SDL_QuitSubSystem, error)
-        && find(base, "SDL_GetError", sdl.SDL_GetError, error) && find(base, "SDL_RWFromFP", sdl.SDL_RWFromFP, error)
-        && find(mixer, "Mix_OpenAudio", sdl.Mix_OpenAudio, error)
-        && find(mixer, "Mix_CloseAudio", sdl.Mix_CloseAudio, error)
-        && find(mixer, "Mix_QuerySpec", sdl.Mix_QuerySpec, error)
-        && find(mixer, "Mix_SetPostMix", sdl.Mix_SetPostMix, error)
-        && find(mixer, "Mix_LoadWAV_RW", sdl.Mix_LoadWAV_RW, error)
-        && find(mixer, "Mix_LoadMUS_RW", sdl.Mix_LoadMUS_RW, error)
-        && find(mixer, "Mix_FreeChunk", sdl.Mix_FreeChunk, error)
-        && find(mixer, "Mix_FreeMusic", sdl.Mix_FreeMusic, error)
-        && find(mixer, "Mix_PlayChannel", sdl.Mix_PlayChannel, error)
-        && find(mixer, "Mix_PlayMusic", sdl.Mix_PlayMusic, error)
-        && find(mixer, "Mix_HaltChannel", sdl.Mix_HaltChannel, error)
-        && find(mixer, "Mix_HaltMusic", sdl.Mix_HaltMusic, error) && find(mixer, "Mix_Playing", sdl.Mix_Playing, error)
-        && find(mixer, "Mix_PlayingMusic", sdl.Mix_PlayingMusic, error)
-        && find(mixer, "Mix_GetMusicPosition", sdl.Mix_GetMusicPosition, error)
-        && find(mixer, "Mix_Pause", sdl.Mix_Pause, error) && find(mixer, "Mix_Resume", sdl.Mix_Resume, error)
-        && find(mixer, "Mix_PauseMusic", sdl.Mix_PauseMusic, error)
-        && find(mixer, "Mix_ResumeMusic", sdl.Mix_ResumeMusic, error);
+    const SdlFunctions base(LoadSdlBase(error), "the sound library", error);
+    const SdlFunctions mixer(base ? load(MixerName, error) : nullptr, "the sound library", error);
+    return mixer && base.find("SDL_SetHint", sdl.SDL_SetHint) && base.find("SDL_InitSubSystem", sdl.SDL_InitSubSystem)
+        && base.find("SDL_QuitSubSystem", sdl.SDL_QuitSubSystem) && base.find("SDL_GetError", sdl.SDL_GetError)
+        && base.find("SDL_RWFromFP", sdl.SDL_RWFromFP) && mixer.find("Mix_OpenAudio", sdl.Mix_OpenAudio)
+        && mixer.find("Mix_CloseAudio", sdl.Mix_CloseAudio) && mixer.find("Mix_QuerySpec", sdl.Mix_QuerySpec)
+        && mixer.find("Mix_SetPostMix", sdl.Mix_SetPostMix) && mixer.find("Mix_LoadWAV_RW", sdl.Mix_LoadWAV_RW)
+        && mixer.find("Mix_LoadMUS_RW", sdl.Mix_LoadMUS_RW) && mixer.find("Mix_FreeChunk", sdl.Mix_FreeChunk)
+        && mixer.find("Mix_FreeMusic", sdl.Mix_FreeMusic) && mixer.find("Mix_PlayChannel", sdl.Mix_PlayChannel)
+        && mixer.find("Mix_PlayMusic", sdl.Mix_PlayMusic) && mixer.find("Mix_HaltChannel", sdl.Mix_HaltChannel)
+        && mixer.find("Mix_HaltMusic", sdl.Mix_HaltMusic) && mixer.find("Mix_Playing", sdl.Mix_Playing)
+        && mixer.find("Mix_PlayingMusic", sdl.Mix_PlayingMusic)
+        && mixer.find("Mix_GetMusicPosition", sdl.Mix_GetMusicPosition) && mixer.find("Mix_Pause", sdl.Mix_Pause)
+        && mixer.find("Mix_Resume", sdl.Mix_Resume) && mixer.find("Mix_PauseMusic", sdl.Mix_PauseMusic)
+        && mixer.find("Mix_ResumeMusic", sdl.Mix_ResumeMusic);
 }
 
 } // namespace
+
+void* SdlFunctions::symbol(const char* name) const
+{
+    void* const function = ::dlsym(library_, name);
+    if (!function)
+        error_ = String("no ") + name + " in " + what_;
+    return function;
+}
 
 void* LoadSdlBase(String& error)
 {

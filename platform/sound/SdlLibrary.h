@@ -53,6 +53,28 @@ const SdlLibrary* LoadSdlLibrary(String& error);
 // SDL itself, without SDL_mixer, for the gamepads (input/PadLibrary.h): loaded
 // once, shared with the sound; nullptr with the reason in error when it cannot be.
 void* LoadSdlBase(String& error);
+
+// Looks up by name the functions of a library loaded here (SDL, or SDL_mixer);
+// one that the library lacks is told in error as "no <name> in <what>". Both
+// the sound and the gamepads fill their tables of functions with it.
+class SdlFunctions {
+public:
+    SdlFunctions(void* library, const char* what, String& error) : library_(library), what_(what), error_(error) { }
+    // False when the library could not be loaded.
+    explicit operator bool() const { return library_ != nullptr; }
+    template <class Function>
+    bool find(const char* name, Function& function) const
+    {
+        function = reinterpret_cast<Function>(symbol(name));
+        return function != nullptr;
+    }
+
+private:
+    void* symbol(const char* name) const;
+    void* library_;
+    const char* what_;
+    String& error_;
+};
 // Held while SDL's hints are set and its subsystems started or stopped: the
 // sound's helper thread and the gamepads on the GUI thread both do so, and
 // SDL does not guard either against another thread.

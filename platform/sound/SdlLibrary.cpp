@@ -53,7 +53,9 @@ bool resolve(SdlLibrary& sdl, String& error)
         && find(mixer, "Mix_GetMusicPosition", sdl.Mix_GetMusicPosition, error)
         && find(mixer, "Mix_Pause", sdl.Mix_Pause, error) && find(mixer, "Mix_Resume", sdl.Mix_Resume, error)
         && find(mixer, "Mix_PauseMusic", sdl.Mix_PauseMusic, error)
-        && find(mixer, "Mix_ResumeMusic", sdl.Mix_ResumeMusic, error);
+        && find(mixer, "Mix_ResumeMusic", sdl.Mix_ResumeMusic, error)
+        && find(mixer, "Mix_Volume", sdl.Mix_Volume, error)
+        && find(mixer, "Mix_VolumeMusic", sdl.Mix_VolumeMusic, error);
 }
 
 } // namespace

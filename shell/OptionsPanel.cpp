@@ -180,9 +180,12 @@ void TForm1::StartGameOptions()
 {
     // The game's time runs slower in one place, its two timers: every step
     // of the drinks and the mug, every second of the level clock (and with
-    // them every throw) comes later by the same factor.
-    Timer1->SetInterval((FrameTickMs * 100 + gameSpeed_ / 2) / gameSpeed_);
-    Casovac->SetInterval((CountdownMs * 100 + gameSpeed_ / 2) / gameSpeed_);
+    // them every throw) comes later by the same factor. The countdown keeps
+    // its twenty ticks a second, so the game is the same in slow motion (at
+    // 75 % a tick of 67 ms: 74.6 %).
+    const int frameMs = (FrameTickMs * 100 + gameSpeed_ / 2) / gameSpeed_;
+    Timer1->SetInterval(frameMs);
+    Casovac->SetInterval(frameMs * (CountdownMs / FrameTickMs));
     for (TGIFImage* drink : {Pito1, Pito2, Pito3, Pito4, Pito5})
         drink->HitMargin = largerHitArea_ ? LargerHitMargin : 0;
     gameEntersTable_ = gameSpeed_ == 100 && !largerHitArea_;

@@ -101,8 +101,8 @@ void TForm1::FormResize(TObject*)
     }
     TControl* const optionChecks[] = {CheckBoxVetsiZasah, CheckBoxAsistence, CheckBoxPlynule, CheckBoxCelaObrazovka};
     for (int row = 0; row < 4; ++row)
-        moveTo(optionChecks[row], M + MenuAt::OptionCheck.left,
-            N + MenuAt::OptionCheck.top + MenuAt::OptionCheckStep * row);
+        moveTo(
+            optionChecks[row], M + MenuAt::OptionCheck.left, N + MenuAt::OptionCheck.top + MenuAt::OptionRowStep * row);
     place(LabelMimoSkore, MenuAt::LabelMimoSkore);
     place(LabelSkore, MenuAt::LabelSkore);
     for (int row = 0; row < ScoreTableRows; ++row)

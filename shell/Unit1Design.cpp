@@ -253,7 +253,7 @@ TForm1::TForm1()
     };
     for (int row = 0; row < 4; ++row) {
         TCheckBox* box = captioned<TCheckBox>(this, checkTexts[row].first, MenuAt::OptionCheck.left,
-            MenuAt::OptionCheck.top + MenuAt::OptionCheckStep * row, 160, 20, checkTexts[row].second, false);
+            MenuAt::OptionCheck.top + MenuAt::OptionRowStep * row, 160, 20, checkTexts[row].second, false);
         box->SetColor(MenuOrange);
         *checks[row] = box;
     }

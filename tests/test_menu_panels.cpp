@@ -144,13 +144,17 @@ private slots:
     {
         GameFixture fixture;
         const TStrings& lines = fixture.form().MemoHelp->Lines;
-        QCOMPARE(lines.Count(), 54);
+        QCOMPARE(lines.Count(), 60);
         QCOMPARE(lines[0], String("Help file Vodnak 2"));
         QCOMPARE(lines[24], String("Nepíč je nejlehčí. Norek nejtezsi."));
+        // The options button, after "Zvuk".
+        QCOMPARE(lines[29], String("Zvuk: se zvukem ci bez."));
+        QCOMPARE(lines[31], String("Tlacitko nastaveni: hlasitost hudby"));
+        QCOMPARE(lines[35], String("nebo s vetsim zasahem nejde do skore."));
         // The keys, then the aim's keys, the pad and the touch screen.
-        QCOMPARE(lines[33], String("F1: pauza (max 2x za jednu hru)"));
-        QCOMPARE(lines[36], String("Gamepad: packa a krizak miri, A strili,"));
-        QCOMPARE(lines[53], String("Hra ma 6 urovni a trva 2,5 minuty. "));
+        QCOMPARE(lines[39], String("F1: pauza (max 2x za jednu hru)"));
+        QCOMPARE(lines[42], String("Gamepad: packa a krizak miri, A strili,"));
+        QCOMPARE(lines[59], String("Hra ma 6 urovni a trva 2,5 minuty. "));
         for (int i = 0; i < lines.Count(); ++i)
             QVERIFY2(FitsWin1250(lines[i]), lines[i].c_str());
     }

@@ -56,10 +56,10 @@ constexpr int DifficultyCellDesignLeft = 258;
 // four check boxes on the right in the same rows (a little lower, so that
 // a screen reader reads each row from the left), and the note below them.
 constexpr MenuPlace btnNastaveni{176, 384};
-constexpr MenuPlace LabelNastaveni{272, 28};
-constexpr MenuPlace OptionLabel{152, 72}; // the first row's label
-constexpr MenuPlace OptionBox{256, 74};   // the first row's list box
-constexpr MenuPlace OptionCheck{364, 75}; // the first check box
+constexpr MenuPlace LabelNastaveni{152, 28}; // centred over the rows
+constexpr MenuPlace OptionLabel{152, 72};    // the first row's label
+constexpr MenuPlace OptionBox{256, 74};      // the first row's list box
+constexpr MenuPlace OptionCheck{364, 75};    // the first check box
 constexpr int OptionRowStep = 32;
 constexpr MenuPlace LabelMimoSkore{136, 200};
 

@@ -192,11 +192,12 @@ TForm1::TForm1()
     btnNastaveni = captioned<TButton>(
         this, "btnNastaveni", MenuAt::btnNastaveni.left, MenuAt::btnNastaveni.top, 75, 25, optionsCaption, true);
     btnNastaveni->SetCursor(crArrow);
-    // TRANSLATORS: the options panel's title (130 px, Comic Sans MS 21 px).
+    // TRANSLATORS: the options panel's title (372 px, Comic Sans MS 21 px, centred).
     const char* const optionsTitle = TrMark("Nastavení:");
     LabelNastaveni = captioned<TLabel>(
-        this, "LabelNastaveni", MenuAt::LabelNastaveni.left, MenuAt::LabelNastaveni.top, 130, 29, optionsTitle, false);
+        this, "LabelNastaveni", MenuAt::LabelNastaveni.left, MenuAt::LabelNastaveni.top, 372, 29, optionsTitle, false);
     LabelNastaveni->SetFont(comic(21));
+    LabelNastaveni->Alignment = TAlignment::Center;
     struct OptionRow {
         const char* name;
         const char* label;  // beside the list box
@@ -230,6 +231,7 @@ TForm1::TForm1()
             MenuAt::OptionBox.top + MenuAt::OptionRowStep * row, 76, 20, false);
         box->SetCursor(crArrow);
         box->SetFlat(true);
+        box->SetFont(comic(13));
         box->SetCaption(rows[row].spoken);
         *rowLabels[row] = label;
         *rowBoxes[row] = box;

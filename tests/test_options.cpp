@@ -198,6 +198,24 @@ private slots:
         QCOMPARE(game.settingsBytes(), saved); // reading writes nothing
     }
 
+    // Full screen in the panel is F11's: either switches it, the other shows
+    // it, and the file keeps it.
+    void fullScreenIsTheSameSwitchAsF11()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        openOptions(f);
+        clickOn(f.CheckBoxCelaObrazovka);
+        QVERIFY(f.FullScreen());
+        QCOMPARE(iniValue(game.settingsBytes(), "Zobrazeni", "CelaObrazovka"), String("1"));
+        game.pressKey(Qt::Key_F11);
+        QVERIFY(!f.FullScreen());
+        QVERIFY(!f.CheckBoxCelaObrazovka->Checked());
+        QCOMPARE(iniValue(game.settingsBytes(), "Zobrazeni", "CelaObrazovka"), String("0"));
+        game.pressKey(Qt::Key_F11);
+        QVERIFY(f.CheckBoxCelaObrazovka->Checked());
+    }
+
     void badOrMissingValuesFallBackToTheDefaults_data()
     {
         QTest::addColumn<QByteArray>("settings");
@@ -318,7 +336,10 @@ private slots:
         QVERIFY2(std::abs(slow.level - full.level * factor) <= full.level * 0.01 + 20,
             qPrintable(QString("%1 ms against %2 ms").arg(slow.level).arg(full.level)));
         QVERIFY(full.level >= 20000 && full.level <= 20050); // the level's 20 s, and the tick that ends it
-        QCOMPARE(slow.mug, full.mug);                        // the same game: the mug dragged as far
+        // The same game: the mug dragged as far. (The tick that ends the level
+        // and the countdown's last second fall on the same millisecond, and
+        // the clock wakes either first: a tick more or less of dragging.)
+        QVERIFY2(std::abs(slow.mug - full.mug) <= 1, qPrintable(QString("%1 and %2").arg(slow.mug).arg(full.mug)));
     }
 
     // With the larger hit area a click within 10 px around a drink's picture

@@ -39,11 +39,14 @@ void showPercent(TComboBox* box, const std::vector<int>& values, int value)
     box->SetItemIndex(at == values.end() ? -1 : static_cast<int>(at - values.begin()));
 }
 
-// The value the player picked in box, or -1.
-int pickedPercent(const TComboBox* box, const std::vector<int>& values)
+// The value the player picked in box ("30 %": 30), or -1.
+int pickedPercent(const TComboBox* box)
 {
     const int index = box->ItemIndex();
-    return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<size_t>(index)] : -1;
+    if (index < 0 || index >= static_cast<int>(box->Items().size()))
+        return -1;
+    const String& item = box->Items()[static_cast<size_t>(index)];
+    return std::stoi(item.substr(0, item.find(' ')));
 }
 
 } // namespace
@@ -117,7 +120,7 @@ void TForm1::RememberOption(const String& key, const String& value)
 
 void TForm1::ComboBoxHudbaChange(TObject*)
 {
-    const int picked = pickedPercent(ComboBoxHudba, VolumeSteps(musicVolume_));
+    const int picked = pickedPercent(ComboBoxHudba);
     if (picked < 0 || picked == musicVolume_)
         return;
     musicVolume_ = picked;
@@ -127,7 +130,7 @@ void TForm1::ComboBoxHudbaChange(TObject*)
 
 void TForm1::ComboBoxEfektyChange(TObject*)
 {
-    const int picked = pickedPercent(ComboBoxEfekty, VolumeSteps(effectsVolume_));
+    const int picked = pickedPercent(ComboBoxEfekty);
     if (picked < 0 || picked == effectsVolume_)
         return;
     effectsVolume_ = picked;
@@ -137,7 +140,7 @@ void TForm1::ComboBoxEfektyChange(TObject*)
 
 void TForm1::ComboBoxRychlostChange(TObject*)
 {
-    const int picked = pickedPercent(ComboBoxRychlost, std::vector<int>(std::begin(GameSpeeds), std::end(GameSpeeds)));
+    const int picked = pickedPercent(ComboBoxRychlost);
     if (picked < 0 || picked == gameSpeed_)
         return;
     gameSpeed_ = picked;

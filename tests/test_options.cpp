@@ -198,6 +198,24 @@ private slots:
         QCOMPARE(game.settingsBytes(), saved); // reading writes nothing
     }
 
+    // A volume set by hand between the steps is offered among them; the
+    // items picked after it are the ones they read.
+    void aVolumeBetweenTheStepsIsOfferedAmongThem()
+    {
+        GameFixture game(1024, 768, "[Nastaveni]\r\nHlasitostHudby=55\r\n");
+        TForm1& f = game.form();
+        openOptions(f);
+        QCOMPARE(shown(f.ComboBoxHudba), QString("55 %"));
+        QCOMPARE(f.ComboBoxHudba->Items().size(), size_t(12));
+        pick(f.ComboBoxHudba, "60 %");
+        QCOMPARE(game.sounds.musicVolume, 60);
+        pick(f.ComboBoxHudba, "70 %");
+        QCOMPARE(game.sounds.musicVolume, 70);
+        pick(f.ComboBoxHudba, "55 %");
+        QCOMPARE(game.sounds.musicVolume, 55);
+        QCOMPARE(iniValue(game.settingsBytes(), "Nastaveni", "HlasitostHudby"), String("55"));
+    }
+
     // Full screen in the panel is F11's: either switches it, the other shows
     // it, and the file keeps it.
     void fullScreenIsTheSameSwitchAsF11()

@@ -189,6 +189,6 @@ String HelpText()
           "  RychlostHry      the game's speed in per cent: 100 (the default), 75 or 50\n"
           "  VetsiZasah       1: a click 10 pixels beside a drink hits it (0, the default)\n"
           "  AsistenceMireni  aim assist for keys and pads: 1 (the default) or 0\n"
-          "A game slower than 100 % or with the larger hit area does not enter the top five.\n"
+          "A game slower than 100 % or with the larger hit area stays out of the top five.\n"
           "Relative picture paths typed in the game are read from the game's data folder.\n";
 }

@@ -17,8 +17,10 @@ void TForm1::btnPrvniClick(TObject* Sender)
              MemoHelp, btnPrvni, rbtnNepic, rbtnMalej, rbtnStredni, rbtnVelkej, rbtnNorek, LabelObtiznost, LabelSkore,
              LabelSkore1, LabelSkore2, LabelSkore3, LabelSkore4, LabelSkore5, LabelSName1, LabelSName2, LabelSName3,
              LabelSName4, LabelSName5, LabelSObtiz1, LabelSObtiz2, LabelSObtiz3, LabelSObtiz4, LabelSObtiz5, CheckBoxRR,
-             CheckBoxZvuk, ComboBoxJazyk})
+             CheckBoxZvuk, ComboBoxJazyk, btnNastaveni})
         control->Hide();
+    SetOptionsVisible(false);
+    StartGameOptions();
 
     btnLevel1Click(Sender);
 

@@ -17,10 +17,14 @@ void TForm1::VyhraClick(TObject* Sender)
     if (CheckBoxZvuk->Checked())
         sndPlaySound(".\\snd\\vyhra.wav", SND_ASYNC);
     ShowMessage(WinMessage());
-    const int fifthBest = StrToInt(LabelSkore5->Caption());
-    if (fifthBest < VysledneBody) {
-        SkoreEdit->Show(); // the player now enters a name for the table
-        return;
+    // A game played slower or with the larger hit area stays out of the
+    // table: the bonus picture comes at once.
+    if (GameEntersTable()) {
+        const int fifthBest = StrToInt(LabelSkore5->Caption());
+        if (fifthBest < VysledneBody) {
+            SkoreEdit->Show(); // the player now enters a name for the table
+            return;
+        }
     }
     btnUlozClick(Sender);
 }

@@ -12,7 +12,8 @@
 
 void TForm1::btnVlastniClick(TObject*)
 {
-    if (Memo->Visible() || MlhovarMemo->Visible() || LabelSkore->Visible() || MemoHelp->Visible()) {
+    if (Memo->Visible() || MlhovarMemo->Visible() || LabelSkore->Visible() || MemoHelp->Visible() || OptionsShown()) {
+        SetOptionsVisible(false);
         MemoHelp->Hide();
         Memo->Hide();
         MlhovarMemo->Hide();

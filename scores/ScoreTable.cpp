@@ -105,6 +105,7 @@ void TForm1::btnSkoreClick(TObject*)
         Memo->Hide();
         MlhovarMemo->Hide();
         MemoHelp->Hide();
+        SetOptionsVisible(false);
         SetScoreTableVisible(*this, true);
     }
 }

@@ -36,6 +36,7 @@ void TForm1::UseFullScreen(bool commandLine)
 void TForm1::FormFullScreen(TObject*)
 {
     FitZoom();
+    CheckBoxCelaObrazovka->SetChecked(FullScreen()); // the options panel shows it
     RememberDisplay("CelaObrazovka", BoolText(FullScreen()));
 }
 

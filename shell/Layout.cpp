@@ -12,6 +12,7 @@
 #include "Zoom.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -88,6 +89,21 @@ void TForm1::FormResize(TObject*)
     place(TuplakEdit, MenuAt::TuplakEdit);
     place(btnNahrat, MenuAt::btnNahrat);
     place(ComboBoxJazyk, MenuAt::ComboBoxJazyk);
+    place(btnNastaveni, MenuAt::btnNastaveni);
+    place(LabelNastaveni, MenuAt::LabelNastaveni);
+    const std::pair<TControl*, TControl*> optionRows[] = {
+        {LabelHudba, ComboBoxHudba}, {LabelEfekty, ComboBoxEfekty}, {LabelRychlost, ComboBoxRychlost}};
+    for (int row = 0; row < 3; ++row) {
+        moveTo(optionRows[row].first, M + MenuAt::OptionLabel.left,
+            N + MenuAt::OptionLabel.top + MenuAt::OptionRowStep * row);
+        moveTo(optionRows[row].second, M + MenuAt::OptionBox.left,
+            N + MenuAt::OptionBox.top + MenuAt::OptionRowStep * row);
+    }
+    TControl* const optionChecks[] = {CheckBoxVetsiZasah, CheckBoxAsistence, CheckBoxPlynule, CheckBoxCelaObrazovka};
+    for (int row = 0; row < 4; ++row)
+        moveTo(
+            optionChecks[row], M + MenuAt::OptionCheck.left, N + MenuAt::OptionCheck.top + MenuAt::OptionRowStep * row);
+    place(LabelMimoSkore, MenuAt::LabelMimoSkore);
     place(LabelSkore, MenuAt::LabelSkore);
     for (int row = 0; row < ScoreTableRows; ++row)
         moveTo(this->*ScoreLabels[row], M + MenuAt::ScoreCell.left,

@@ -3,8 +3,8 @@
 
 // The menu's help and credits panels, "Konec" and the music switch "Zvuk".
 //
-// Of the five panels in the middle of the menu (intro, credits, help, score
-// table, custom paths) one is shown at a time; each panel button switches from
+// Of the six panels in the middle of the menu (intro, credits, help, score
+// table, custom paths, options) one is shown at a time; each panel button switches from
 // any other panel to its own, and from its own back to the intro. While the
 // path panel is open only "Vlastní Hra" changes the panels.
 #include "Application.h"
@@ -21,6 +21,7 @@ void TForm1::btnHelpClick(TObject*)
         Memo->Show();
     } else {
         SetScoreTableVisible(*this, false);
+        SetOptionsVisible(false);
         Memo->Hide();
         MlhovarMemo->Hide();
         MemoHelp->Show();
@@ -31,10 +32,11 @@ void TForm1::btnMlhovarClick(TObject*)
 {
     if (btnNahrat->Visible())
         return;
-    if (Memo->Visible() || MemoHelp->Visible() || LabelSkore->Visible()) {
+    if (Memo->Visible() || MemoHelp->Visible() || LabelSkore->Visible() || OptionsShown()) {
         Memo->Hide();
         MemoHelp->Hide();
         SetScoreTableVisible(*this, false);
+        SetOptionsVisible(false);
         MlhovarMemo->Show();
     } else {
         MlhovarMemo->Hide();

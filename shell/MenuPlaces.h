@@ -51,6 +51,18 @@ constexpr int ScoreRowStep = 32;
 constexpr MenuPlace DifficultyCell{228, 80};
 constexpr int DifficultyCellDesignLeft = 258;
 
+// The options panel's button, on the parchment below "Skore"; its panel in
+// the middle: the title, three rows of a label and its list box on the left,
+// four check boxes on the right in the same rows (a little lower, so that
+// a screen reader reads each row from the left), and the note below them.
+constexpr MenuPlace btnNastaveni{176, 384};
+constexpr MenuPlace LabelNastaveni{152, 28}; // centred over the rows
+constexpr MenuPlace OptionLabel{152, 72};    // the first row's label
+constexpr MenuPlace OptionBox{256, 74};      // the first row's list box
+constexpr MenuPlace OptionCheck{364, 75};    // the first check box
+constexpr int OptionRowStep = 32;
+constexpr MenuPlace LabelMimoSkore{136, 200};
+
 // The three text panels sit a little off their design places once laid out.
 constexpr MenuPlace Memo{128, 27};
 constexpr MenuPlace MlhovarMemo{120, 24};

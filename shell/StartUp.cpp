@@ -46,7 +46,7 @@ void TForm1::FormCreate(TObject* Sender)
 
     CheckBoxRR->SetChecked(IniFile->ReadBool("RychlaHra", "Hodnota", false));
     CheckBoxZvuk->SetChecked(IniFile->ReadBool("Zvuk", "Hodnota", true));
-    ReadAimAssist();
+    UseOptions();
 
     rbtnNepic->SetChecked(IniFile->ReadBool("Obtiznosti", "Nepic", false));
     rbtnMalej->SetChecked(IniFile->ReadBool("Obtiznosti", "Malej", true));
@@ -102,10 +102,11 @@ void TForm1::FormCreate(TObject* Sender)
 
     SetCaption("--- Vodnak 2 ---");
 
-    for (TControl* control :
-        std::initializer_list<TControl*>{btnVlastni, btnKonec, btnMlhovar, btnSkore, btnHelp, btnPrvni, rbtnNepic,
-            rbtnMalej, rbtnStredni, rbtnVelkej, rbtnNorek, LabelObtiznost, CheckBoxRR, CheckBoxZvuk, ComboBoxJazyk})
+    for (TControl* control : std::initializer_list<TControl*>{btnVlastni, btnKonec, btnMlhovar, btnSkore, btnHelp,
+             btnPrvni, rbtnNepic, rbtnMalej, rbtnStredni, rbtnVelkej, rbtnNorek, LabelObtiznost, CheckBoxRR,
+             CheckBoxZvuk, ComboBoxJazyk, btnNastaveni})
         control->Show();
+    SetOptionsVisible(false); // Esc in the options panel goes back to the intro
 
     if (!btnNahrat->Visible())
         Memo->Show();

@@ -116,6 +116,23 @@ public:
     // offers, each named in itself.
     TComboBox* ComboBoxJazyk;
 
+    // The options panel, not in the original design: its button below
+    // "Skore", and in the middle of the menu the volumes, the game's speed,
+    // the larger hit area, aim assist, the motion and full screen.
+    TButton* btnNastaveni;
+    TLabel* LabelNastaveni;
+    TLabel* LabelHudba;
+    TComboBox* ComboBoxHudba;
+    TLabel* LabelEfekty;
+    TComboBox* ComboBoxEfekty;
+    TLabel* LabelRychlost;
+    TComboBox* ComboBoxRychlost;
+    TCheckBox* CheckBoxVetsiZasah;
+    TCheckBox* CheckBoxAsistence;
+    TCheckBox* CheckBoxPlynule;
+    TCheckBox* CheckBoxCelaObrazovka;
+    TLabel* LabelMimoSkore;
+
     // Timers.
     TDXTimer* Timer1;
     TTimer* Casovac;
@@ -160,6 +177,26 @@ public:
     // After a change of language: the chooser, and the name box's pre-filled
     // name in the new language while the player has not typed over it.
     void FormLanguageChange(TObject* Sender);
+    // The options panel (shell/OptionsPanel.cpp): shown and hidden like the
+    // help panel; every change takes effect at once and is remembered in
+    // [Nastaveni] (or [Zobrazeni] for the motion and full screen).
+    void btnNastaveniClick(TObject* Sender);
+    void SetOptionsVisible(bool visible);
+    bool OptionsShown() const;
+    // The options from the settings file, at the first start-up pass of the
+    // run; later passes keep what the panel holds.
+    void UseOptions();
+    void ComboBoxHudbaChange(TObject* Sender);
+    void ComboBoxEfektyChange(TObject* Sender);
+    void ComboBoxRychlostChange(TObject* Sender);
+    void CheckBoxVetsiZasahClick(TObject* Sender);
+    void CheckBoxAsistenceClick(TObject* Sender);
+    void CheckBoxPlynuleClick(TObject* Sender);
+    void CheckBoxCelaObrazovkaClick(TObject* Sender);
+    // At the start of a game: its speed and hit area, and whether a win of it
+    // may enter the top five (only at full speed without the larger hit area).
+    void StartGameOptions();
+    bool GameEntersTable() const { return gameEntersTable_; }
     // The frame timer and the countdown, switched on or off together.
     void SetGameTimers(bool on);
     // Loads a picture into image. One that cannot be loaded is reported in the
@@ -181,10 +218,9 @@ public:
     void FormMinimize(TObject* Sender);
     void FormRestore(TObject* Sender);
     // The aim of the keyboard and the pads: its field and targets (once, when
-    // the window is built), aim assist from the settings file (every start-up
-    // pass), and the pause when a pad is pulled out during a game.
+    // the window is built), and the pause when a pad is pulled out during a
+    // game. Aim assist is one of the options.
     void UseAim();
-    void ReadAimAssist();
     void FormPadLost(TObject* Sender);
 
     // levels/
@@ -223,6 +259,15 @@ private:
         String difficulty;
     };
     std::optional<WonEntry> wonEntry_;
+
+    void RememberOption(const String& key, const String& value);
+    void ShowOptions(); // the panel's controls show the options in force
+    bool optionsRead_ = false;
+    int musicVolume_ = 100;
+    int effectsVolume_ = 100;
+    int gameSpeed_ = 100;
+    bool largerHitArea_ = false;
+    bool gameEntersTable_ = true;
 };
 
 extern TForm1* Form1;

@@ -186,6 +186,86 @@ TForm1::TForm1()
         this, "ComboBoxJazyk", MenuAt::ComboBoxJazyk.left, MenuAt::ComboBoxJazyk.top, 122, 20, true);
     ComboBoxJazyk->SetCursor(crArrow);
     ComboBoxJazyk->SetFlat(true);
+    // Not in the original design: the options panel and its button.
+    // TRANSLATORS: the menu button (75 px) that opens the options panel.
+    const char* const optionsCaption = TrMark("Nastavení");
+    btnNastaveni = captioned<TButton>(
+        this, "btnNastaveni", MenuAt::btnNastaveni.left, MenuAt::btnNastaveni.top, 75, 25, optionsCaption, true);
+    btnNastaveni->SetCursor(crArrow);
+    // TRANSLATORS: the options panel's title (372 px, Comic Sans MS 21 px, centred).
+    const char* const optionsTitle = TrMark("Nastavení:");
+    LabelNastaveni = captioned<TLabel>(
+        this, "LabelNastaveni", MenuAt::LabelNastaveni.left, MenuAt::LabelNastaveni.top, 372, 29, optionsTitle, false);
+    LabelNastaveni->SetFont(comic(21));
+    LabelNastaveni->Alignment = TAlignment::Center;
+    struct OptionRow {
+        const char* name;
+        const char* label;  // beside the list box
+        const char* spoken; // what screen readers call the list box
+    };
+    const OptionRow rows[] = {
+        {"Hudba",
+            // TRANSLATORS: the options panel: the label of the music's volume (100 px, Comic Sans MS 16 px).
+            TrMark("Hudba:"),
+            // TRANSLATORS: what screen readers call the options panel's list box of the music's volume.
+            TrMark("Hlasitost hudby")},
+        {"Efekty",
+            // TRANSLATORS: the options panel: the label of the other sounds' volume (100 px, Comic Sans MS 16 px).
+            TrMark("Zvuky:"),
+            // TRANSLATORS: what screen readers call the options panel's list box of the other sounds' volume.
+            TrMark("Hlasitost zvuků")},
+        {"Rychlost",
+            // TRANSLATORS: the options panel: the label of the game's speed (100 px, Comic Sans MS 16 px).
+            TrMark("Rychlost:"),
+            // TRANSLATORS: what screen readers call the options panel's list box of the game's speed.
+            TrMark("Rychlost hry")},
+    };
+    TLabel** rowLabels[] = {&LabelHudba, &LabelEfekty, &LabelRychlost};
+    TComboBox** rowBoxes[] = {&ComboBoxHudba, &ComboBoxEfekty, &ComboBoxRychlost};
+    for (int row = 0; row < 3; ++row) {
+        const String name = rows[row].name;
+        TLabel* label = captioned<TLabel>(this, ("Label" + name).c_str(), MenuAt::OptionLabel.left,
+            MenuAt::OptionLabel.top + MenuAt::OptionRowStep * row, 100, 23, rows[row].label, false);
+        label->SetFont(comic(16));
+        TComboBox* box = make<TComboBox>(this, ("ComboBox" + name).c_str(), MenuAt::OptionBox.left,
+            MenuAt::OptionBox.top + MenuAt::OptionRowStep * row, 76, 20, false);
+        box->SetCursor(crArrow);
+        box->SetFlat(true);
+        box->SetFont(comic(13));
+        box->SetCaption(rows[row].spoken);
+        *rowLabels[row] = label;
+        *rowBoxes[row] = box;
+    }
+    TCheckBox** checks[] = {&CheckBoxVetsiZasah, &CheckBoxAsistence, &CheckBoxPlynule, &CheckBoxCelaObrazovka};
+    const std::pair<const char*, const char*> checkTexts[] = {
+        {"CheckBoxVetsiZasah",
+            // TRANSLATORS: a check box of the options panel (160 px): a click near a drink hits it.
+            TrMark("Větší zásah")},
+        {"CheckBoxAsistence",
+            // TRANSLATORS: a check box of the options panel (160 px): aim assist, a shot by keyboard
+            // or gamepad takes the nearest drink.
+            TrMark("Pomoc s mířením")},
+        {"CheckBoxPlynule",
+            // TRANSLATORS: a check box of the options panel (160 px): the drinks glide between their
+            // steps (off: they jump a step at a time, as in the original game).
+            TrMark("Plynulý pohyb")},
+        {"CheckBoxCelaObrazovka",
+            // TRANSLATORS: a check box of the options panel (160 px): full screen.
+            TrMark("Celá obrazovka")},
+    };
+    for (int row = 0; row < 4; ++row) {
+        TCheckBox* box = captioned<TCheckBox>(this, checkTexts[row].first, MenuAt::OptionCheck.left,
+            MenuAt::OptionCheck.top + MenuAt::OptionRowStep * row, 160, 20, checkTexts[row].second, false);
+        box->SetColor(MenuOrange);
+        *checks[row] = box;
+    }
+    // TRANSLATORS: the options panel's last line (408 px, Comic Sans MS 13 px, centred): a game
+    // played slower or with the larger hit area does not enter the top five.
+    const char* const outOfTable = TrMark("Hra pomalejší nebo s větším zásahem se nezapíše mezi nejlepší.");
+    LabelMimoSkore = captioned<TLabel>(
+        this, "LabelMimoSkore", MenuAt::LabelMimoSkore.left, MenuAt::LabelMimoSkore.top, 408, 23, outOfTable, false);
+    LabelMimoSkore->SetFont(comic(13));
+    LabelMimoSkore->Alignment = TAlignment::Center;
     Timer1 = new TDXTimer(this);
     Casovac = new TTimer(this);
 
@@ -248,6 +328,14 @@ TForm1::TForm1()
     OnRestore = [this](TObject* s) { FormRestore(s); };
     UseAim();
     ComboBoxJazyk->OnChange = [this](TObject* s) { ComboBoxJazykChange(s); };
+    btnNastaveni->OnClick = [this](TObject* s) { btnNastaveniClick(s); };
+    ComboBoxHudba->OnChange = [this](TObject* s) { ComboBoxHudbaChange(s); };
+    ComboBoxEfekty->OnChange = [this](TObject* s) { ComboBoxEfektyChange(s); };
+    ComboBoxRychlost->OnChange = [this](TObject* s) { ComboBoxRychlostChange(s); };
+    CheckBoxVetsiZasah->OnClick = [this](TObject* s) { CheckBoxVetsiZasahClick(s); };
+    CheckBoxAsistence->OnClick = [this](TObject* s) { CheckBoxAsistenceClick(s); };
+    CheckBoxPlynule->OnClick = [this](TObject* s) { CheckBoxPlynuleClick(s); };
+    CheckBoxCelaObrazovka->OnClick = [this](TObject* s) { CheckBoxCelaObrazovkaClick(s); };
     OnLanguageChange = [this](TObject* s) { FormLanguageChange(s); };
     ShowLanguageChooser();
 

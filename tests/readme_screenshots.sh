@@ -34,7 +34,7 @@ other() { # shot region picture picture-region what
     awk "BEGIN { exit !($d > 0.06) }" || fail "$1: $5 (difference only $d)"
 }
 
-for name in menu help story level1 level4 level6 bonus scores custom; do
+for name in menu help options story level1 level4 level6 bonus scores custom; do
     [ -f "$shots/$name.png" ] || fail "$name.png is missing"
     [ "$(identify -format '%wx%h' "$shots/$name.png")" = 680x420 ] || fail "$name.png is not 680 x 420"
     spread=$(convert "$shots/$name.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
@@ -45,11 +45,12 @@ size=$(du -ck "$shots"/*.png | tail -n 1 | cut -f1)
 
 menu=$root/img/menu.jpg
 # Where the menu shows, its left edge carries no control.
-for name in menu help story scores; do
+for name in menu help options story scores; do
     same "$name" 120x420+0+0 "$menu" 120x420+0+0 "the menu picture"
 done
 same menu 680x420+0+0 "$shots/menu.png" 680x420+0+0 "the menu"
 other help 380x170+130+55 "$shots/menu.png" 380x170+130+55 "no help panel over the intro"
+other options 380x170+130+55 "$shots/menu.png" 380x170+130+55 "no options panel over the intro"
 other scores 300x200+250+20 "$shots/menu.png" 300x200+250+20 "no score table"
 other story 680x420+0+0 "$shots/menu.png" 680x420+0+0 "no story box"
 # A level in play: its Vodnak and Bumbal, which lie above everything.
@@ -61,4 +62,4 @@ same custom 100x420+0+0 "$root/img/vlastni/vodnak.jpg" 100x420+0+0 "the own Vodn
 same custom 100x420+580+0 "$root/img/vlastni/bumbal.jpg" 100x420+0+0 "the own Bumbal"
 # The bonus photograph of "Nepíč" (the script plays on it), in the middle of the field.
 same bonus 592x370+42+8 "$root/resources/bonus1.jpg" 592x370+0+0 "the bonus picture"
-echo "PASS: nine screenshots of the field, each showing what it should"
+echo "PASS: ten screenshots of the field, each showing what it should"

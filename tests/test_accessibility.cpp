@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(checked, (QStringList{"Zvuk", "Malej píč"}));
         QCOMPARE(namesOf(seen, QAccessible::CheckBox), (QStringList{"Rychlá hra", "Zvuk"}));
         QCOMPARE(namesOf(seen, QAccessible::Button),
-            (QStringList{"Start", "Mlhovar", "Vlastní Hra", "Help", "Skore", "Konec"}));
+            (QStringList{"Start", "Mlhovar", "Vlastní Hra", "Help", "Skore", "Konec", "Nastavení"}));
         // The language chooser, named by the language in use, in that language.
         QCOMPARE(namesOf(seen, QAccessible::ComboBox), (QStringList{"Čeština"}));
         const QStringList memo = namesOf(seen, QAccessible::EditableText);
@@ -72,7 +72,33 @@ private slots:
         QVERIFY(memo[0].startsWith("Vodnak 2\n\nčeská hra"));
         // Nothing hidden: neither the hidden procedure buttons nor the panels
         // that are not open, nor the pictures.
-        QCOMPARE(int(seen.size()), 5 + 1 + 2 + 6 + 1 + 1);
+        QCOMPARE(int(seen.size()), 5 + 1 + 2 + 7 + 1 + 1);
+    }
+
+    // The options panel: its title and row labels as static text, each list
+    // box by what it sets with its item as the value, the check boxes.
+    void theOptionsPanelInReadingOrder()
+    {
+        GameFixture game;
+        game.form().btnNastaveniClick(nullptr);
+        auto seen = seenOf(game.form());
+        QCOMPARE(namesOf(seen, QAccessible::StaticText),
+            (QStringList{"Nastavení:", "Hudba:", "Zvuky:", "Rychlost:",
+                "Hra pomalejší nebo s větším zásahem se nezapíše mezi nejlepší.", "Obtížnost:"}));
+        QCOMPARE(namesOf(seen, QAccessible::ComboBox),
+            (QStringList{"Hlasitost hudby", "Hlasitost zvuků", "Rychlost hry", "Čeština"}));
+        QAccessibleInterface* music = QAccessible::queryAccessibleInterface(WidgetOf(game.form().ComboBoxHudba));
+        QCOMPARE(music->text(QAccessible::Value), QString("100 %"));
+        QCOMPARE(namesOf(seen, QAccessible::CheckBox),
+            (QStringList{"Větší zásah", "Pomoc s mířením", "Plynulý pohyb", "Celá obrazovka", "Rychlá hra", "Zvuk"}));
+        QVERIFY(!namesOf(seen, QAccessible::EditableText).size()); // the intro memo is closed
+
+        game.form().ChooseLanguageClick("de");
+        seen = seenOf(game.form());
+        QCOMPARE(namesOf(seen, QAccessible::ComboBox).mid(0, 3),
+            (QStringList{QString::fromStdString(Tr("Hlasitost hudby")), QString::fromStdString(Tr("Hlasitost zvuků")),
+                QString::fromStdString(Tr("Rychlost hry"))}));
+        QVERIFY(namesOf(seen, QAccessible::ComboBox)[0] != "Hlasitost hudby");
     }
 
     void theTableRowsReadRowByRowInEitherLanguage()

@@ -369,6 +369,29 @@ private slots:
         QVERIFY(!f.Timer1->Enabled());
     }
 
+    // The pad reaches the options: A opens the panel, the d-pad walks into
+    // it, and left and right on a list box pick the item before or after, so
+    // a volume changes as the keys change it.
+    void padOpensTheOptionsAndChangesAVolume()
+    {
+        GameFixture game;
+        TForm1& f = game.form();
+        std::unique_ptr<VirtualPad> pad = PlugPad(game);
+        WidgetOf(f.btnNastaveni)->setFocus();
+        pad->press(game, SDL_CONTROLLER_BUTTON_A);
+        QVERIFY(f.OptionsShown());
+        pad->press(game, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        QCOMPARE(Window()->focusWidget(), WidgetOf(f.ComboBoxHudba));
+        pad->press(game, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        pad->press(game, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        QCOMPARE(game.sounds.musicVolume, 80);
+        pad->press(game, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        QCOMPARE(game.sounds.musicVolume, 90);
+        QCOMPARE(Window()->focusWidget(), WidgetOf(f.ComboBoxHudba));
+        pad->press(game, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        QCOMPARE(Window()->focusWidget(), WidgetOf(f.ComboBoxEfekty));
+    }
+
     // A real box, open in its own loop: A answers it with its default
     // button, B as Esc does.
     void aPadAnswersABox_data()

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vodnak 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The menu's panels (intro, credits, help, score table, custom paths) as the
-// four panel buttons switch them, the help and credits texts, "Konec" and the
+// The menu's panels (intro, credits, help, score table, custom paths,
+// options) as the five panel buttons switch them, the help and credits texts, "Konec" and the
 // music switch "Zvuk". Buttons are pressed with real mouse clicks.
 #include "GameFixture.h"
 #include "Peers.h"
@@ -13,8 +13,9 @@
 
 namespace {
 
-enum Panel { Intro, Credits, Help, Table, Paths };
-const char* const PanelNames[] = {"intro", "credits", "help", "table", "paths"};
+enum Panel { Intro, Credits, Help, Table, Paths, Options };
+const char* const PanelNames[] = {"intro", "credits", "help", "table", "paths", "options"};
+constexpr Panel Panels[] = {Intro, Credits, Help, Table, Paths, Options};
 
 std::vector<TControl*> controlsOf(TForm1& form, Panel panel)
 {
@@ -29,6 +30,10 @@ std::vector<TControl*> controlsOf(TForm1& form, Panel panel)
     case Paths:
         return {form.LabelCesty, form.TuplakEdit, form.PitoEdit, form.PozadiEdit, form.VodnakEdit, form.BumbalEdit,
             form.btnNahrat};
+    case Options:
+        return {form.LabelNastaveni, form.LabelHudba, form.ComboBoxHudba, form.LabelEfekty, form.ComboBoxEfekty,
+            form.LabelRychlost, form.ComboBoxRychlost, form.CheckBoxVetsiZasah, form.CheckBoxAsistence,
+            form.CheckBoxPlynule, form.CheckBoxCelaObrazovka, form.LabelMimoSkore};
     }
     return {};
 }
@@ -36,7 +41,7 @@ std::vector<TControl*> controlsOf(TForm1& form, Panel panel)
 // Leaves exactly one panel open.
 void openOnly(TForm1& form, Panel open)
 {
-    for (Panel panel : {Intro, Credits, Help, Table, Paths})
+    for (Panel panel : Panels)
         for (TControl* control : controlsOf(form, panel))
             control->SetVisible(panel == open);
 }
@@ -45,7 +50,7 @@ void openOnly(TForm1& form, Panel open)
 QString openPanels(TForm1& form)
 {
     QStringList open;
-    for (Panel panel : {Intro, Credits, Help, Table, Paths}) {
+    for (Panel panel : Panels) {
         int shown = 0;
         const auto controls = controlsOf(form, panel);
         for (TControl* control : controls)
@@ -105,6 +110,18 @@ private slots:
         QTest::newRow("Vlastni over the help") << "btnVlastni" << int(Help) << "paths";
         QTest::newRow("Vlastni over the table") << "btnVlastni" << int(Table) << "paths";
         QTest::newRow("Vlastni over the paths") << "btnVlastni" << int(Paths) << "intro";
+        // "Nastavení", the options: as "Help", and every other button leaves
+        // the options for its own panel.
+        QTest::newRow("Nastaveni over the intro") << "btnNastaveni" << int(Intro) << "options";
+        QTest::newRow("Nastaveni over the credits") << "btnNastaveni" << int(Credits) << "options";
+        QTest::newRow("Nastaveni over the help") << "btnNastaveni" << int(Help) << "options";
+        QTest::newRow("Nastaveni over the table") << "btnNastaveni" << int(Table) << "options";
+        QTest::newRow("Nastaveni over the paths") << "btnNastaveni" << int(Paths) << "paths";
+        QTest::newRow("Nastaveni over the options") << "btnNastaveni" << int(Options) << "intro";
+        QTest::newRow("Skore over the options") << "btnSkore" << int(Options) << "table";
+        QTest::newRow("Help over the options") << "btnHelp" << int(Options) << "help";
+        QTest::newRow("Mlhovar over the options") << "btnMlhovar" << int(Options) << "credits";
+        QTest::newRow("Vlastni over the options") << "btnVlastni" << int(Options) << "paths";
     }
 
     void eachPanelButtonSwitchesThePanelsAsTheMenuTableSays()
@@ -127,13 +144,17 @@ private slots:
     {
         GameFixture fixture;
         const TStrings& lines = fixture.form().MemoHelp->Lines;
-        QCOMPARE(lines.Count(), 54);
+        QCOMPARE(lines.Count(), 60);
         QCOMPARE(lines[0], String("Help file Vodnak 2"));
         QCOMPARE(lines[24], String("Nepíč je nejlehčí. Norek nejtezsi."));
+        // The options button, after "Zvuk".
+        QCOMPARE(lines[29], String("Zvuk: se zvukem ci bez."));
+        QCOMPARE(lines[31], String("Tlacitko nastaveni: hlasitost hudby"));
+        QCOMPARE(lines[35], String("nebo s vetsim zasahem nejde do skore."));
         // The keys, then the aim's keys, the pad and the touch screen.
-        QCOMPARE(lines[33], String("F1: pauza (max 2x za jednu hru)"));
-        QCOMPARE(lines[36], String("Gamepad: packa a krizak miri, A strili,"));
-        QCOMPARE(lines[53], String("Hra ma 6 urovni a trva 2,5 minuty. "));
+        QCOMPARE(lines[39], String("F1: pauza (max 2x za jednu hru)"));
+        QCOMPARE(lines[42], String("Gamepad: packa a krizak miri, A strili,"));
+        QCOMPARE(lines[59], String("Hra ma 6 urovni a trva 2,5 minuty. "));
         for (int i = 0; i < lines.Count(); ++i)
             QVERIFY2(FitsWin1250(lines[i]), lines[i].c_str());
     }

@@ -176,6 +176,37 @@ private slots:
         QCOMPARE(game.sounds.requests.size(), size_t(1));
     }
 
+    // The larger hit area around a gliding drink: its margin counts from
+    // where the drink is drawn, in the game's pixels at any zoom.
+    void theHitMarginSurroundsTheDrinkWhereItIsDrawn_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("beyond"); // window pixels past the drawn edge
+        QTest::addColumn<bool>("hits");
+        QTest::newRow("zoom 1, 10 px right") << 1.0 << 10 << true;
+        QTest::newRow("zoom 1, 11 px right") << 1.0 << 11 << false;
+        QTest::newRow("zoom 2, 20 px right") << 2.0 << 20 << true;
+        QTest::newRow("zoom 2, 21 px right") << 2.0 << 21 << false;
+        QTest::newRow("zoom 2, 20 px left") << 2.0 << -20 << true;
+        QTest::newRow("zoom 2, 21 px left") << 2.0 << -21 << false;
+    }
+
+    void theHitMarginSurroundsTheDrinkWhereItIsDrawn()
+    {
+        QFETCH(double, zoom);
+        QFETCH(int, beyond);
+        QFETCH(bool, hits);
+        GameFixture game;
+        TForm1& f = game.form();
+        startNorek(game, true, zoom);
+        f.Pito1->HitMargin = 10;
+        game.advance(50 + EarlyFrame);
+        const QRect drawn = DrawnRect(f.Pito1);
+        QVERIFY(drawn.right() < zoomedRect(f.Pito1, zoom).right()); // gliding
+        game.clickAt(beyond > 0 ? drawn.right() + beyond : drawn.left() + beyond, drawn.center().y());
+        QCOMPARE(Body, hits ? HitPoints : 0);
+    }
+
     // What a frame repaints is all that changed: after any frame the window
     // shows what painting it whole would show, with no trace of a drink
     // where it was.

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <malloc.h>
 
@@ -87,6 +88,23 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// The loudest sample mixed while the sound plays, for at most 300 ms from its
+// start (a single sound until its end): what a listener hears, after the volumes.
+int loudestWhilePlaying(const String& name, unsigned flags)
+{
+    StartSoundPeak(); // nothing plays yet: silence adds nothing
+    sndPlaySound(name, flags);
+    if (!SoundIsPlaying())
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    while (SoundIsPlaying() && timer.elapsed() < 300)
+        QTest::qWait(10);
+    const int peak = SoundPeak();
+    sndPlaySound("null", 0);
+    return peak;
+}
+
 // 30 ms: longer than one buffer of the device, so a single play is surely
 // still on right after it starts, and over within a few buffers.
 const String ShortSound = ".\\snd\\short.wav";
@@ -122,6 +140,7 @@ private slots:
     void cleanup()
     {
         InstallSoundBackend(nullptr);
+        SetSoundVolumes(100, 100);
         sndPlaySound(ShortSound, SND_ASYNC);
         QVERIFY(WaitForSoundDevice(PatienceMs));
         sndPlaySound("null", 0);
@@ -330,6 +349,68 @@ private slots:
         QVERIFY(SoundIsPlaying());
         QCOMPARE(SoundMusicPosition(), -1.0);
         QVERIFY(SoundBufferFrames() <= longestShortBuffer);
+    }
+
+    // The music is what loops, whether streamed or decoded whole; the other
+    // sounds play once. A volume scales the amplitude: 50 % is -6 dB.
+    void theVolumesScaleWhatIsHeard_data()
+    {
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<unsigned>("flags");
+        QTest::addColumn<int>("music");
+        QTest::addColumn<int>("effects");
+        QTest::addColumn<double>("decibels"); // against 100 %; below -200: silent
+        const unsigned once = SND_ASYNC;
+        const unsigned loop = SND_ASYNC | SND_LOOP;
+        QTest::newRow("streamed music at 50 %") << ".\\snd\\music.wav" << loop << 50 << 100 << -6.02;
+        QTest::newRow("streamed music at 0 %") << ".\\snd\\music.wav" << loop << 0 << 100 << -1000.0;
+        QTest::newRow("streamed music, effects at 0 %") << ".\\snd\\music.wav" << loop << 100 << 0 << 0.0;
+        QTest::newRow("looped short sound at 50 %") << ".\\snd\\hit.wav" << loop << 50 << 100 << -6.02;
+        QTest::newRow("looped short sound, effects at 0 %") << ".\\snd\\hit.wav" << loop << 100 << 0 << 0.0;
+        QTest::newRow("a sound once at 50 %") << ".\\snd\\hit.wav" << once << 100 << 50 << -6.02;
+        QTest::newRow("a sound once at 0 %") << ".\\snd\\hit.wav" << once << 100 << 0 << -1000.0;
+        QTest::newRow("a sound once, music at 0 %") << ".\\snd\\hit.wav" << once << 0 << 100 << 0.0;
+        QTest::newRow("a long sound once at 50 %") << ".\\snd\\music.wav" << once << 100 << 50 << -6.02;
+    }
+
+    void theVolumesScaleWhatIsHeard()
+    {
+        QFETCH(QString, sound);
+        QFETCH(unsigned, flags);
+        QFETCH(int, music);
+        QFETCH(int, effects);
+        QFETCH(double, decibels);
+        const int full = loudestWhilePlaying(sound.toStdString(), flags);
+        QVERIFY2(full > 1000, qPrintable(QString::number(full)));
+
+        SetSoundVolumes(music, effects);
+        const int heard = loudestWhilePlaying(sound.toStdString(), flags);
+
+        if (decibels < -200) {
+            QCOMPARE(heard, 0);
+        } else {
+            const double measured = 20 * std::log10(double(heard) / full);
+            QVERIFY2(std::abs(measured - decibels) <= 0.2, qPrintable(QString("%1 dB").arg(measured)));
+        }
+    }
+
+    void aVolumeChangedWhileTheMusicPlaysIsHeardAtOnce()
+    {
+        const int full = loudestWhilePlaying(".\\snd\\music.wav", SND_ASYNC | SND_LOOP);
+        sndPlaySound(".\\snd\\music.wav", SND_ASYNC | SND_LOOP);
+        QVERIFY(SoundIsPlaying());
+        SetSoundVolumes(50, 100);
+        QTest::qWait(100); // what was mixed before the change has gone out
+        StartSoundPeak();
+        QTest::qWait(200);
+        const double measured = 20 * std::log10(double(SoundPeak()) / full);
+        QVERIFY2(std::abs(measured + 6.02) <= 0.2, qPrintable(QString("%1 dB").arg(measured)));
+        SetSoundVolumes(0, 100);
+        QTest::qWait(100);
+        StartSoundPeak();
+        QTest::qWait(200);
+        QCOMPARE(SoundPeak(), 0);
+        QVERIFY(SoundIsPlaying()); // silent, not stopped
     }
 
     void aNewRequestEndsTheSoundPlaying()

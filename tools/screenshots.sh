@@ -8,6 +8,7 @@
 # (680 x 420, cut out of the window) into docs/screenshots/:
 #   menu.png     the menu as the game starts
 #   help.png     the help panel
+#   options.png  the options panel
 #   story.png    the level-1 story box over the menu
 #   level1.png   level 1 in play, level4.png and level6.png likewise
 #   bonus.png    the bonus picture after the won game
@@ -126,6 +127,11 @@ click 453 332                       # Help
 sleep 0.7
 shot help
 click 453 332                       # Help again: back to the intro
+sleep 0.3
+click 213 396                       # Nastavení, the options
+sleep 0.7
+shot options
+click 213 396                       # Nastavení again: back to the intro
 sleep 0.3
 
 # ---- a whole game in story mode, won -----------------------------------------

@@ -134,6 +134,16 @@ class TGraphicControl : public TControl {
 public:
     using TControl::TControl;
     bool IsWindowed() const override { return false; }
+    // A click within this many of the game's pixels around the control (where
+    // it is drawn) counts as on it, unless a later control takes the click
+    // there; 0: only a click on it.
+    int HitMargin = 0;
+    // Whether a click at (x, y) counts as on the control, margin included.
+    bool TakesClickAt(int x, int y) const
+    {
+        return x >= Left() - HitMargin && x < Left() + Width() + HitMargin && y >= Top() - HitMargin
+            && y < Top() + Height() + HitMargin;
+    }
 };
 
 struct PictureData; // the decoded picture, kept by the platform
@@ -290,10 +300,16 @@ public:
     // A flat box shows only its item and its arrow, on whatever lies beneath
     // it, and underlines the item while the pointer or the focus is on it.
     void SetFlat(bool value);
+    // What assistive technology calls the box, in the chosen language; not
+    // drawn (a label beside the box shows what it sets).
+    void SetCaption(const String& caption);
+    const String& Caption() const { return caption_; }
 
 private:
+    void languageChanged() override;
     std::vector<String> items_;
     int itemIndex_ = -1;
+    String caption_;
     friend struct PlatformSide;
 };
 

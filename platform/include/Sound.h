@@ -30,11 +30,24 @@ public:
     virtual bool request(const String& name, unsigned flags) = 0;
     // Pauses the sound that plays (paused) or lets it go on (not paused).
     virtual void pause(bool paused) { (void)paused; }
+    // The volumes of the music and of the other sounds, in per cent (see
+    // SetSoundVolumes), for what plays now and what is asked for later.
+    virtual void volumes(int musicPercent, int effectsPercent)
+    {
+        (void)musicPercent;
+        (void)effectsPercent;
+    }
 };
 
 // Pauses the sound that plays, music included, or lets it go on where it
 // stood: the game stands still while its window is minimised.
 void PauseSound(bool paused);
+
+// The volume of the music (a sound asked for with SND_LOOP) and of the sounds
+// played once, each from 0 (silent) to 100 (as recorded, the default); values
+// outside are taken as the nearest end. The percentage scales the amplitude:
+// 50 plays at half of it, 6 dB lower. Heard at once, also by what plays now.
+void SetSoundVolumes(int musicPercent, int effectsPercent);
 
 // Sends the requests to backend; nullptr goes back to the SDL back end. The
 // caller keeps ownership.

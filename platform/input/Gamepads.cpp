@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QSocketNotifier>
@@ -265,7 +266,9 @@ private:
     }
 
     // The d-pad and the stick outside a game: up and down (and left and
-    // right, except among the difficulties) walk the focus as Tab does.
+    // right, except among the difficulties and on a list box) walk the focus
+    // as Tab does. On a list box (a volume, the language) left and right pick
+    // the item before or after, as the arrow keys do.
     static void walk(QWidget* window, const FormAim& aim, Walk way)
     {
         if (way == None || (!QApplication::activeModalWidget() && aim.inPlay()))
@@ -273,6 +276,10 @@ private:
         QWidget* target = keyTarget(window);
         if ((way == Lesser || way == Greater) && qobject_cast<QRadioButton*>(target)) {
             sendKey(target, way == Lesser ? Qt::Key_Left : Qt::Key_Right);
+            return;
+        }
+        if ((way == Lesser || way == Greater) && qobject_cast<QComboBox*>(target)) {
+            sendKey(target, way == Lesser ? Qt::Key_Up : Qt::Key_Down);
             return;
         }
         sendKey(target, way == Previous || way == Lesser ? Qt::Key_Backtab : Qt::Key_Tab,

@@ -36,7 +36,8 @@ bool resolve(SdlLibrary& sdl, String& error)
         && mixer.find("Mix_PlayingMusic", sdl.Mix_PlayingMusic)
         && mixer.find("Mix_GetMusicPosition", sdl.Mix_GetMusicPosition) && mixer.find("Mix_Pause", sdl.Mix_Pause)
         && mixer.find("Mix_Resume", sdl.Mix_Resume) && mixer.find("Mix_PauseMusic", sdl.Mix_PauseMusic)
-        && mixer.find("Mix_ResumeMusic", sdl.Mix_ResumeMusic);
+        && mixer.find("Mix_ResumeMusic", sdl.Mix_ResumeMusic) && mixer.find("Mix_Volume", sdl.Mix_Volume)
+        && mixer.find("Mix_VolumeMusic", sdl.Mix_VolumeMusic);
 }
 
 } // namespace

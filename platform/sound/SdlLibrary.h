@@ -42,6 +42,8 @@ struct SdlLibrary {
     decltype(&::Mix_Resume) Mix_Resume;
     decltype(&::Mix_PauseMusic) Mix_PauseMusic;
     decltype(&::Mix_ResumeMusic) Mix_ResumeMusic;
+    decltype(&::Mix_Volume) Mix_Volume;
+    decltype(&::Mix_VolumeMusic) Mix_VolumeMusic;
 };
 
 // Loads the libraries and looks the functions up the first time; later calls

@@ -5,6 +5,8 @@
 
 #include "SoundSdl.h"
 
+#include <algorithm>
+
 namespace {
 
 SoundBackend* installedBackend = nullptr;
@@ -24,6 +26,11 @@ bool sndPlaySound(const String& name, unsigned flags)
 void PauseSound(bool paused)
 {
     currentBackend().pause(paused);
+}
+
+void SetSoundVolumes(int musicPercent, int effectsPercent)
+{
+    currentBackend().volumes(std::clamp(musicPercent, 0, 100), std::clamp(effectsPercent, 0, 100));
 }
 
 void InstallSoundBackend(SoundBackend* backend)

@@ -73,6 +73,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -139,8 +141,24 @@ void quietAlsa()
 
 // Runs on SDL's sound thread before each buffer goes out. The first time on a
 // thread, once SDL has set its priority, it settles the thread's priority.
-void SDLCALL onSoundThread(void*, Uint8*, int)
+// Tests measure what is heard: the loudest sample mixed since they asked.
+std::atomic<bool> peakMetering{false};
+std::atomic<int> peakSample{0};
+
+void meterPeak(const Uint8* stream, int length)
 {
+    const auto* samples = reinterpret_cast<const Sint16*>(stream); // MIX_DEFAULT_FORMAT: 16 bits
+    int peak = 0;
+    for (int at = 0; at < length / 2; ++at)
+        peak = std::max(peak, std::abs(static_cast<int>(samples[at])));
+    int before = peakSample.load();
+    while (peak > before && !peakSample.compare_exchange_weak(before, peak)) { }
+}
+
+void SDLCALL onSoundThread(void*, Uint8* stream, int length)
+{
+    if (peakMetering.load(std::memory_order_relaxed))
+        meterPeak(stream, length);
     thread_local bool settled = false;
     if (settled)
         return;
@@ -323,6 +341,17 @@ public:
     }
 
     int bufferFrames() { return deviceOpen() ? bufferFrames_ : 0; }
+
+    // Taken by every sound started from now on; what plays now takes them at
+    // once where this thread has the mixer (the device open), else as the
+    // opening thread starts it.
+    void volumes(int musicPercent, int effectsPercent) override
+    {
+        musicPercent_ = musicPercent;
+        effectsPercent_ = effectsPercent;
+        if (link_ && state() == DeviceState::Open)
+            applyVolumes();
+    }
 
 private:
     DeviceState state()
@@ -548,9 +577,25 @@ private:
             return false;
         if (sound->music) {
             music_ = sound->music;
+            musicLoops_ = loop;
+            applyVolumes();
             return sdl_->Mix_PlayMusic(sound->music, loop ? -1 : 1) == 0;
         }
+        channelLoops_ = loop;
+        applyVolumes();
         return sdl_->Mix_PlayChannel(Channel, sound->chunk, loop ? -1 : 0) == Channel;
+    }
+
+    // The music is what loops, whether streamed or decoded whole. SDL_mixer
+    // scales the samples by volume / MIX_MAX_VOLUME, so the percentage is an
+    // amplitude scale as it stands: 50 % is 64, half the amplitude, -6 dB.
+    void applyVolumes()
+    {
+        const auto scale = [](int percent) { return (percent * MIX_MAX_VOLUME + 50) / 100; };
+        const int music = scale(musicPercent_);
+        const int effects = scale(effectsPercent_);
+        sdl_->Mix_Volume(Channel, channelLoops_ ? music : effects);
+        sdl_->Mix_VolumeMusic(musicLoops_ ? music : effects);
     }
 
     // The sound of the file at path, or nullptr when it is missing or not a
@@ -668,6 +713,12 @@ private:
     bool streamedBuffer_ = false; // the device's buffer is the music's
     int bufferFrames_ = 0;
     Mix_Music* music_ = nullptr; // the music last started, until halted
+    // The volumes in per cent, and whether the sound last started on the
+    // channel and as streamed music loops (the looped one is the music).
+    std::atomic<int> musicPercent_{100};
+    std::atomic<int> effectsPercent_{100};
+    std::atomic<bool> channelLoops_{false};
+    std::atomic<bool> musicLoops_{false};
     std::map<String, Sound> sounds_;
     QPointer<QTimer> idleTimer_;
 };
@@ -728,4 +779,15 @@ void StartSound()
 void StopSound()
 {
     theSdlBackend().stop();
+}
+
+void StartSoundPeak()
+{
+    peakSample = 0;
+    peakMetering = true;
+}
+
+int SoundPeak()
+{
+    return peakSample.load();
 }

@@ -25,3 +25,8 @@ double SoundMusicPosition();
 // The frames of the open device's buffer (0 while it is not open): long while
 // streamed music plays, short for the other sounds.
 int SoundBufferFrames();
+// The loudest sample (of 32767) the device has mixed since StartSoundPeak,
+// volumes applied: what a listener hears. Nothing is measured before the
+// first StartSoundPeak.
+void StartSoundPeak();
+int SoundPeak();

@@ -20,7 +20,14 @@ class SoundRecorder : public SoundBackend {
 public:
     bool request(const String& name, unsigned flags) override; // records, returns true
     void pause(bool value) override { paused = value; }
+    void volumes(int music, int effects) override
+    {
+        musicVolume = music;
+        effectsVolume = effects;
+    }
     std::vector<SoundRequest> requests;
     bool paused = false;
+    int musicVolume = 100; // the volumes last set, in per cent
+    int effectsVolume = 100;
     void clear();
 };

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
@@ -156,10 +157,43 @@ public:
     }
 };
 
+// A list box the game has named (SetCaption: what it sets, such as a volume)
+// is told by that name, with the item picked as its value. Qt's own names a
+// list box by its item on Linux and leaves its label to a relation, which a
+// label painted on the window cannot give.
+class NamedComboAccessible : public QAccessibleWidget {
+public:
+    explicit NamedComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) { }
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return box()->accessibleName();
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction())
+            box()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
 QAccessibleInterface* formFactory(const QString&, QObject* object)
 {
     if (auto* form = dynamic_cast<FormWidget*>(object))
         return new FormAccessible(form);
+    if (auto* box = qobject_cast<QComboBox*>(object))
+        return dynamic_cast<FormWidget*>(box->parentWidget()) && !box->accessibleName().isEmpty()
+            ? new NamedComboAccessible(box)
+            : nullptr;
     // The window's own buttons only; a box's buttons are Qt's as they are.
     auto* button = qobject_cast<QAbstractButton*>(object);
     if (!button || !dynamic_cast<FormWidget*>(button->parentWidget()))

@@ -588,6 +588,17 @@ void TComboBox::SetFlat(bool value)
             : QString());
 }
 
+void TComboBox::SetCaption(const String& caption)
+{
+    caption_ = caption;
+    languageChanged();
+}
+
+void TComboBox::languageChanged()
+{
+    PlatformSide::peer(this)->widget->setAccessibleName(caption_.empty() ? QString() : ToQString(Shown(caption_)));
+}
+
 void PlatformSide::playerPicked(TComboBox* box, int index)
 {
     box->itemIndex_ = index;

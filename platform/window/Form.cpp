@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -153,7 +154,10 @@ TControl* FormWidget::controlAt(QPointF windowPoint) const
     for (auto it = form_->Controls().rbegin(); it != form_->Controls().rend(); ++it) {
         if ((*it)->IsWindowed() || !(*it)->Visible())
             continue;
-        if (motion.gliding(*it) ? motion.drawnRect(*it).contains(pixel) : (*it)->Contains(gamePoint.x(), gamePoint.y()))
+        const auto* graphic = static_cast<const TGraphicControl*>(*it);
+        const int margin = static_cast<int>(std::lround(graphic->HitMargin * form_->Zoom()));
+        if (motion.gliding(*it) ? motion.drawnRect(*it).adjusted(-margin, -margin, margin, margin).contains(pixel)
+                                : graphic->TakesClickAt(gamePoint.x(), gamePoint.y()))
             return *it;
     }
     return nullptr;
@@ -267,6 +271,12 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    // Enter presses the focused button, as Space does.
+    if ((pressed->key() == Qt::Key_Return || pressed->key() == Qt::Key_Enter) && !pressed->isAutoRepeat())
+        if (auto* button = qobject_cast<QPushButton*>(widget); button && button == QApplication::focusWidget()) {
+            button->click();
+            return true;
+        }
     if (!form_->KeyPreview || !form_->OnKeyDown)
         return false;
     // A key that a child does not take travels up to its parents: look at it
@@ -615,7 +625,7 @@ TControl* TForm::GraphicControlAt(int x, int y) const
 {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         TControl* control = *it;
-        if (!control->IsWindowed() && control->Visible() && control->Contains(x, y))
+        if (!control->IsWindowed() && control->Visible() && static_cast<TGraphicControl*>(control)->TakesClickAt(x, y))
             return control;
     }
     return nullptr;

@@ -4,6 +4,7 @@
 // How a game ends: win, loss or draw, each told in a message box with the clock
 // stopped, and after a win the bonus screen with the end picture of the
 // difficulty played.
+#include "BonusBoards.h"
 #include "GameState.h"
 #include "OutcomeTexts.h"
 #include "Sound.h"
@@ -60,6 +61,7 @@ void TForm1::btnUlozClick(TObject* Sender)
     imgMenu->Show();
     ShowMessage(BonusMessage());
     imgMenu->Hide();
+    WriteBonusBoards(*this);
     if (rbtnNepic->Checked())
         ImgKonec1->Show();
     if (rbtnMalej->Checked())

@@ -20,7 +20,8 @@ void TForm1::VyhraClick(TObject* Sender)
     ShowMessage(WinMessage());
     const int fifthBest = StrToInt(LabelSkore5->Caption());
     if (fifthBest < VysledneBody) {
-        SkoreEdit->Show(); // the player now enters a name for the table
+        SkoreEdit->Show();     // the player now enters a name for the table
+        SkoreEdit->SetFocus(); // typed, or taken as it is by Enter or a pad's A
         return;
     }
     btnUlozClick(Sender);
@@ -74,6 +75,7 @@ void TForm1::btnUlozClick(TObject* Sender)
         ImgKonec5->Show();
     BonusZobrazen = true;
     btnDalsi->Show();
+    btnDalsi->SetFocus(); // Enter, Space or a pad's A goes on
 }
 
 void TForm1::btnDalsiClick(TObject* Sender)

@@ -253,6 +253,9 @@ public:
     // Whether the Tab key stops here.
     void SetTabStop(bool value);
     bool TabStop() const { return tabStop_; }
+    // Gives the control the keyboard focus (and so the pad's A and the
+    // d-pad's walk); a hidden control takes it when shown.
+    void SetFocus();
 
 private:
     bool tabStop_ = true;

@@ -500,6 +500,13 @@ void TWinControl::SetTabStop(bool value)
         PlatformSide::peer(this)->widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void TWinControl::SetFocus()
+{
+    PlatformSide::realize(this);
+    if (PlatformSide::peer(this) && PlatformSide::peer(this)->widget)
+        PlatformSide::peer(this)->widget->setFocus(Qt::OtherFocusReason);
+}
+
 TButton::TButton(TForm* owner, const String& name) : TWinControl(owner, name)
 {
     auto* button = new QPushButton(parentWidget(owner));

@@ -7,6 +7,7 @@
 // that language; the top five in the settings file keeps the Czech name.
 #include "Catalogue.h"
 #include "GameDriving.h"
+#include "PictureDecoder.h"
 #include "PictureWriting.h"
 
 #include <QCoreApplication>
@@ -30,13 +31,12 @@ String translated(const Language& language, const char* context, const String& c
     return found ? *found : czech;
 }
 
-// The bonus picture as drawn in tools/assets, without any words.
+// The bonus picture as drawn in tools/assets, without any words, decoded
+// as the game decodes it.
 QImage blankBoard(int picture)
 {
     const QResource resource(QStringLiteral(":/resources/bonus%1.jpg").arg(picture));
-    QImage image;
-    image.loadFromData(resource.uncompressedData(), "JPEG");
-    return image;
+    return DecodeJpeg(resource.uncompressedData());
 }
 
 // Where the pixels of two pictures of the same size differ.

@@ -4,6 +4,7 @@
 // How a game ends: win, loss or draw, each told in a message box with the clock
 // stopped, and after a win the bonus screen with the end picture of the
 // difficulty played.
+#include "BonusBoards.h"
 #include "GameState.h"
 #include "OutcomeTexts.h"
 #include "Sound.h"
@@ -22,7 +23,8 @@ void TForm1::VyhraClick(TObject* Sender)
     if (GameEntersTable()) {
         const int fifthBest = StrToInt(LabelSkore5->Caption());
         if (fifthBest < VysledneBody) {
-            SkoreEdit->Show(); // the player now enters a name for the table
+            SkoreEdit->Show();     // the player now enters a name for the table
+            SkoreEdit->SetFocus(); // typed, or taken as it is by Enter or a pad's A
             return;
         }
     }
@@ -64,6 +66,7 @@ void TForm1::btnUlozClick(TObject* Sender)
     imgMenu->Show();
     ShowMessage(BonusMessage());
     imgMenu->Hide();
+    WriteBonusBoards(*this);
     if (rbtnNepic->Checked())
         ImgKonec1->Show();
     if (rbtnMalej->Checked())
@@ -76,6 +79,7 @@ void TForm1::btnUlozClick(TObject* Sender)
         ImgKonec5->Show();
     BonusZobrazen = true;
     btnDalsi->Show();
+    btnDalsi->SetFocus(); // Enter, Space or a pad's A goes on
 }
 
 void TForm1::btnDalsiClick(TObject* Sender)

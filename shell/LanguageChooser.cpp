@@ -4,6 +4,7 @@
 // The language: chosen at program start, and changed in the menu's chooser,
 // which remembers the choice in [Zobrazeni] Jazyk. The settings file itself
 // stays Czech whatever the language on screen.
+#include "BonusBoards.h"
 #include "Display.h"
 #include "GameState.h"
 #include "LanguageChoice.h"
@@ -60,6 +61,7 @@ void TForm1::ShowLanguageChooser()
 void TForm1::FormLanguageChange(TObject*)
 {
     ShowLanguageChooser();
+    WriteBonusBoards(*this);
     if (SkoreEdit->Text() == prefilledName || SkoreEdit->Text() == NameBoxCzech) { // nothing typed over it
         prefilledName = TrIn(NameBoxContext, NameBoxCzech);
         SkoreEdit->SetText(prefilledName);

@@ -325,6 +325,38 @@ private slots:
         SetDataFolder("");
     }
 
+    // A language taken out of po/LINGUAS leaves no catalogue behind in a
+    // build folder: the build's clean-up takes the throw-away catalogue out
+    // of the folder, which then no longer offers it, and keeps the listed ones.
+    void aLanguageTakenOutOfTheListIsNoLongerOffered()
+    {
+        QTemporaryDir build;
+        QDir folder(build.path());
+        QVERIFY(folder.mkdir("locale") && folder.cd("locale"));
+        for (const char* language : {"de", "en"})
+            QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/locale/" + language + ".mo",
+                folder.filePath(QString(language) + ".mo")));
+        QVERIFY(
+            compile("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                    "msgctxt \"language name\"\nmsgid \"Čeština\"\nmsgstr \"tlhIngan Hol\"\n",
+                folder.filePath("tlh.mo")));
+        SetCatalogueFolders({folder.path().toStdString()});
+        QCOMPARE(Languages(), (std::vector<Language>{"cs", "de", "en", "tlh"}));
+
+        QFile list(build.filePath("LINGUAS"));
+        QVERIFY(list.open(QIODevice::WriteOnly) && list.write("# what is left\nde\nen\n") > 0);
+        list.close();
+        const int status = QProcess::execute(CMAKE_COMMAND_PATH,
+            {"-DLINGUAS=" + list.fileName(), "-DFOLDER=" + folder.path(), "-P", "po/RemoveUnlisted.cmake"});
+        QCOMPARE(status, 0);
+
+        QVERIFY(!folder.exists("tlh.mo"));
+        SetCatalogueFolders({}); // the next run of the program looks again
+        Languages();
+        SetCatalogueFolders({folder.path().toStdString()});
+        QCOMPARE(Languages(), (std::vector<Language>{"cs", "de", "en"}));
+    }
+
     void choosesTheLanguage_data()
     {
         QTest::addColumn<QString>("option");

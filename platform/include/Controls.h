@@ -148,6 +148,39 @@ public:
 
 struct PictureData; // the decoded picture, kept by the platform
 
+// How words are put on a picture.
+enum class TLettering {
+    // Painted letters: filled top to bottom with the colours of Fill, over an
+    // outline and a glow where those have a width.
+    Paint,
+    // Chalk on a board: grey-white and grainy, a little rough at the edges,
+    // with a breath of dust around the strokes. Fill and the rest are unused.
+    Chalk,
+};
+
+// Words written over a picture in bold Comic Neue: centred on CenterX, the
+// baseline at Baseline, in letters Size px high, smaller where they would be
+// wider than Width; where one line would shrink below three fifths of Size,
+// a text with a space goes on two lines (as high as Height allows) about the
+// same middle. Places and sizes are in the picture's own pixels.
+struct TWriting {
+    String Text; // as shown; "" writes nothing
+    TLettering Lettering = TLettering::Paint;
+    int CenterX = 0;
+    int Baseline = 0;
+    int Width = 100;
+    int Height = 40;
+    int Size = 20;
+    bool Capitals = false; // in capital letters (as the language writes them)
+    int LetterSpacing = 0; // extra pixels after each letter
+    std::vector<TColor> Fill{clWhite};
+    TColor Outline = clBlack;
+    int OutlineWidth = 0; // 0: no outline
+    TColor Glow = clBlack;
+    int GlowWidth = 0; // 0: no glow; else a soft halo about this wide
+    double Tilt = 0;   // degrees, clockwise, about the words' middle
+};
+
 class TImage;
 // The picture of a picture control.
 class TPicture {
@@ -160,6 +193,10 @@ public:
     void LoadFromFile(const String& fileName);
     // A JPEG picture compiled into the program, by resource name.
     void LoadFromResource(const String& resourceName);
+    // Writes words over the picture, in place of those written before; they
+    // are drawn when the picture is next shown. A load clears them.
+    void SetWriting(const TWriting& writing);
+    const String& WrittenText() const;
     int Width() const;
     int Height() const;
     bool Empty() const;
@@ -226,6 +263,9 @@ public:
     // Whether the Tab key stops here.
     void SetTabStop(bool value);
     bool TabStop() const { return tabStop_; }
+    // Gives the control the keyboard focus (and so the pad's A and the
+    // d-pad's walk); a hidden control takes it when shown.
+    void SetFocus();
 
 private:
     bool tabStop_ = true;

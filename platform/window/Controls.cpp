@@ -11,6 +11,7 @@
 #include "Peers.h"
 #include "PreparedPictures.h"
 #include "PictureDecoder.h"
+#include "PictureWriting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -303,8 +304,23 @@ const QImage& PictureData::picture()
             image = QImage(); // it passed its check; only a lack of memory ends here
         }
         waitingJpeg.clear();
+        plain = QImage();
+        writingDue = true;
+    }
+    if (writingDue && !image.isNull()) {
+        if (plain.isNull())
+            plain = image;
+        image = writing.Text.empty() ? plain : WrittenOver(plain, writing);
+        writingDue = false;
     }
     return image;
+}
+
+void PictureData::forgetWriting()
+{
+    writing = TWriting();
+    plain = QImage();
+    writingDue = false;
 }
 
 QRect PictureData::ink()
@@ -355,6 +371,7 @@ void TPicture::LoadFromFile(const String& fileName)
 {
     PictureFile file = ReadPictureFile(fileName); // raises; the old picture stays then
     PictureData* data = PlatformSide::data(image_);
+    data->forgetWriting();
     const bool jpeg = file.kind == "jpg" || file.kind == "jpeg";
     if (jpeg && TakePreparedPicture(file.bytes, *data)) {
         // Decoded and scaled ahead (the next level's pictures): nothing to wait for.
@@ -387,10 +404,24 @@ void TPicture::LoadFromResource(const String& resourceName)
         : resource.uncompressedData();
     const QSize size = JpegSize(bytes); // raises for a header it cannot read
     PictureData* data = PlatformSide::data(image_);
+    data->forgetWriting();
     data->image = QImage();
     data->waitingJpeg = std::move(bytes);
     data->waitingSize = size;
     PlatformSide::pictureChanged(image_);
+}
+
+void TPicture::SetWriting(const TWriting& writing)
+{
+    PictureData* data = PlatformSide::data(image_);
+    data->writing = writing;
+    data->writingDue = true;
+    PlatformSide::pictureChanged(image_);
+}
+
+const String& TPicture::WrittenText() const
+{
+    return PlatformSide::data(image_)->writing.Text;
 }
 
 int TPicture::Width() const
@@ -467,6 +498,13 @@ void TWinControl::SetTabStop(bool value)
     tabStop_ = value;
     if (PlatformSide::peer(this) && PlatformSide::peer(this)->widget)
         PlatformSide::peer(this)->widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TWinControl::SetFocus()
+{
+    PlatformSide::realize(this);
+    if (PlatformSide::peer(this) && PlatformSide::peer(this)->widget)
+        PlatformSide::peer(this)->widget->setFocus(Qt::OtherFocusReason);
 }
 
 TButton::TButton(TForm* owner, const String& name) : TWinControl(owner, name)

@@ -294,7 +294,10 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
         form_->OnKeyDown(form_, key, shiftState(keyEvent->modifiers()));
         swallowed = key == 0;
     });
-    return swallowed;
+    // A key whose handler took the focus from the control (Esc hiding the
+    // name box, say) goes no further: the control's parents would take it
+    // for a key pressed in the window, and the handler would run twice.
+    return swallowed || QApplication::focusWidget() != focus;
 }
 
 // ---- TForm ----------------------------------------------------------------

@@ -28,7 +28,15 @@ struct PictureData {
     // loaded into hidden controls), and its size.
     QByteArray waitingJpeg;
     QSize waitingSize;
-    // The picture to paint: a waiting JPEG is decoded first.
+    // Words written over the picture, and its pixels without them, kept once
+    // words are written on them; due: the words changed since last drawn.
+    TWriting writing;
+    QImage plain;
+    bool writingDue = false;
+    // A new picture: no words on it.
+    void forgetWriting();
+    // The picture to paint: a waiting JPEG is decoded first, and the words
+    // written on it.
     const QImage& picture();
     QSize size() const
     {

@@ -2,19 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The five bonus pictures, 592 x 400, one per difficulty: the higher the
-difficulty, the greater the glory of the victory scene."""
+difficulty, the greater the glory of the victory scene. Their boards, sign
+and banners are left blank: the game writes the difficulty's name on them in
+the player's language (levels/BonusBoards.cpp holds where and how)."""
 
 import math
 
 from levels import cloud, saucer
-from svgkit import (INK, Dice, document, linear, num, outlined_text, place, points,
+from svgkit import (INK, Dice, document, linear, num, place, points,
                     radial, read_drawing, star, starfield)
 
 WIDTH = 592
 HEIGHT = 400
-
-NAMES = ["Nepíč", "Malej píč", "Středni píč", "Velkej píč", "Norek"]
-
 
 def rating(level, x=WIDTH - 16, y=22):
     """Five stars in the top right corner, `level` of them golden."""
@@ -27,16 +26,15 @@ def rating(level, x=WIDTH - 16, y=22):
     return "".join(parts) + "\n"
 
 
-def ribbon(text, y, size, fill, band, width):
-    """A banner ribbon with folded ends carrying the difficulty name."""
+def ribbon(y, size, band, width):
+    """A banner ribbon with folded ends, for the difficulty's name."""
     half = width / 2
     cx = WIDTH / 2
     h = size * 1.45
     tails = (f'<polygon points="{points([(cx - half - 30, y + 10), (cx - half + 10, y + 10), (cx - half + 10, y + h + 10), (cx - half - 30, y + h + 10), (cx - half - 16, y + h / 2 + 10)])}" fill="{band}" opacity="0.8"/>'
              f'<polygon points="{points([(cx + half + 30, y + 10), (cx + half - 10, y + 10), (cx + half - 10, y + h + 10), (cx + half + 30, y + h + 10), (cx + half + 16, y + h / 2 + 10)])}" fill="{band}" opacity="0.8"/>')
     return (f'<g stroke="{INK}" stroke-width="3" stroke-linejoin="round">{tails}'
-            f'<rect x="{num(cx - half)}" y="{num(y)}" width="{num(width)}" height="{num(h)}" rx="4" fill="{band}"/></g>'
-            + outlined_text(cx, y + h * 0.74, text, size, fill, INK, size / 7))
+            f'<rect x="{num(cx - half)}" y="{num(y)}" width="{num(width)}" height="{num(h)}" rx="4" fill="{band}"/></g>')
 
 
 def golden_mug():
@@ -131,11 +129,14 @@ def bonus1():
     body.append(f'<path d="M296 0 L296 50" stroke="{INK}" stroke-width="3"/>'
                 f'<path d="M266 78 Q266 50 296 50 Q326 50 326 78 Z" fill="#2a5a3a" stroke="{INK}" stroke-width="3"/>'
                 f'<circle cx="296" cy="82" r="7" fill="#fff6c0"/>')
-    # the chalkboard with the name
+    # the chalkboard for the name
     body.append(f'<g stroke="{INK}" stroke-width="3"><rect x="60" y="60" width="150" height="96" rx="4" fill="#8a5a2e"/>'
                 f'<rect x="70" y="70" width="130" height="76" fill="#23302a"/></g>')
-    body.append(f'<text x="135" y="118" font-family="Comic Neue" font-weight="bold" font-size="30" fill="#f4f4ec" text-anchor="middle">{NAMES[0]}</text>')
-    body.append(f'<path d="M84 128 L186 128" stroke="#f4f4ec" stroke-width="1.5" opacity="0.6"/>')
+    # a chalk line under it, drawn in a few strokes that do not quite meet
+    for x0, x1, y0, y1, alpha in ((84, 121, 128.4, 127.8, 0.7), (119, 158, 128, 128.6, 0.55),
+                                  (156, 186, 128.5, 127.9, 0.65)):
+        body.append(f'<path d="M{x0} {y0} L{x1} {y1}" stroke="#ecece4" stroke-width="1.8" '
+                    f'stroke-linecap="round" opacity="{alpha}"/>')
     # the table and the glass on a beer mat
     body.append(f'<path d="M-10 270 L{WIDTH + 10} 270 L{WIDTH + 10} {HEIGHT + 10} L-10 {HEIGHT + 10} Z" fill="url(#table)" stroke="{INK}" stroke-width="3"/>')
     for y in (300, 336, 372):
@@ -171,7 +172,6 @@ def bonus2():
     body.append(small_glass(420, 282, 0.6))
     body.append(f'<g stroke="{INK}" stroke-width="3"><rect x="52" y="190" width="8" height="120" fill="#6a3e1e"/>'
                 f'<rect x="6" y="150" width="150" height="50" rx="5" fill="#c08a4a"/></g>')
-    body.append(f'<text x="81" y="185" font-family="Comic Neue" font-weight="bold" font-size="28" fill="{INK}" text-anchor="middle">{NAMES[1]}</text>')
     body.append(celebrating_bumbal(200, 40, 0.85))
     body.append(rating(2))
     for _ in range(30):
@@ -195,7 +195,7 @@ def bonus3():
     body.append('<path d="M491 202 Q488 208 491 211 Q494 208 491 202 Z" fill="#5fd0ff" stroke="#141414" stroke-width="1"/>')
     body.append(celebrating_bumbal(170, 10, 0.92))
     body.append(confetti(dice, 70))
-    body.append(ribbon(NAMES[2], 318, 34, "#ffffff", "#2a62c8", 300))
+    body.append(ribbon(318, 34, "#2a62c8", 300))
     body.append(rating(3))
     return document(WIDTH, HEIGHT, "\n".join(body), defs)
 
@@ -220,12 +220,11 @@ def bonus4():
     bx, by = 300, 282
     body.append(f'<g stroke="{INK}" stroke-width="3"><path d="M{bx} {by} Q{bx - 10} {by + 50} {bx} {by + 100} L{bx + 120} {by + 100} Q{bx + 130} {by + 50} {bx + 120} {by} Z" fill="#9a5a2a"/>'
                 f'<path d="M{bx - 4} {by + 20} L{bx + 124} {by + 20} M{bx - 4} {by + 80} L{bx + 124} {by + 80}" stroke="#3a3a3a" stroke-width="5"/></g>')
-    body.append(f'<text x="{bx + 60}" y="{by + 58}" font-family="Comic Neue" font-weight="bold" font-size="22" fill="#3a1e0c" text-anchor="middle">PIVO</text>')
+    body.append(f'<text x="{bx + 60}" y="{by + 58}" font-family="Comic Neue" font-weight="bold" font-size="22" fill="#3a1e0c" text-anchor="middle">12°</text>')
     body.append(mug(bx + 116, by - 56, 0.56))
     body.append(celebrating_bumbal(bx - 14, by - 300 * 0.8 - 26, 0.8))
-    # laurel wreath and the name, up on the left
+    # laurel wreath for the name, up on the left
     body.append(laurel(176, 112, 62))
-    body.append(outlined_text(176, 124, NAMES[3], 36, "url(#crownGold)", INK, 5))
     # the crowd, arms up
     for i in range(13):
         x = 20 + i * 46 + dice.between(-8, 8)
@@ -281,11 +280,7 @@ def bonus5():
     for x, y in ((200, 40), (240, 20), (186, 84), (262, 60)):
         body.append(f'<polygon points="{star(x, y, 8, 2.5, 4, 0)}" fill="#ffffff"/>')
     body.append(confetti(dice, 90))
-    # the name in big glowing gold
-    glow = outlined_text(WIDTH / 2, 385, NAMES[4].upper(), 62, "#ffb000", "#ffb000", 10,
-                         extra='letter-spacing="6"')
-    body.append(f'<g filter="url(#soft)" opacity="0.8">{glow}</g>')
-    body.append(outlined_text(WIDTH / 2, 385, NAMES[4].upper(), 62, "url(#crownGold)", INK, 7, extra='letter-spacing="6"'))
+    # the name comes in big glowing gold at the foot
     body.append(rating(5))
     return document(WIDTH, HEIGHT, "\n".join(body), defs)
 

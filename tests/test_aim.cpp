@@ -294,10 +294,22 @@ private slots:
         // The d-pad in a game moves the aim, not the focus.
         pad->press(game, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         QVERIFY(AimDrawn(Form1));
-        // B goes back to the menu.
+        // B goes back to the menu. The stick still pushed from play walks
+        // no focus there until it has been let go.
+        pad->axis(SDL_CONTROLLER_AXIS_LEFTY, 1.0);
+        game.advance(40);
+        QWidget* const focused = Window()->focusWidget();
         pad->press(game, SDL_CONTROLLER_BUTTON_B);
         QVERIFY(f.btnPrvni->Visible());
         QVERIFY(!f.Timer1->Enabled());
+        game.advance(200);
+        QCOMPARE(Window()->focusWidget(), focused);
+        pad->axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+        game.advance(40);
+        pad->axis(SDL_CONTROLLER_AXIS_LEFTY, 1.0);
+        game.advance(40);
+        QVERIFY(Window()->focusWidget() != focused);
+        pad->axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
     }
 
     // The pad reaches the options: A opens the panel, the d-pad walks into

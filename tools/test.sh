@@ -13,10 +13,6 @@ tools/install-deps.sh --tests
 tools/build.sh
 (cd build && ctest --output-on-failure -j2)
 tools/build-asan.sh
-# The pad-only session is left out here: built by clang, the name box that the
-# win shows does not keep the keyboard focus (the window takes it back), and
-# the pad's A finds no name box to press. Built by gcc it passes above. The
-# cause is not found yet; the test stays in the gcc run.
-(cd build-asan && ctest --output-on-failure -j2 -E '^test_pad_session$')
+(cd build-asan && ctest --output-on-failure -j2)
 tools/check-format.sh
 reuse lint

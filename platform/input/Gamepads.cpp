@@ -41,7 +41,8 @@ constexpr long long LookForPadsFor = 3000; // and for how long
 constexpr double WalkPush = 0.5;
 constexpr double WalkRelease = 0.3;
 
-enum Walk { None, Previous, Next, Lesser, Greater };
+// Held: a stick still pushed from play, which walks nothing until let go.
+enum Walk { None, Previous, Next, Lesser, Greater, Held };
 
 // A key pressed and released at a widget, as the keyboard would.
 void sendKey(QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -308,7 +309,10 @@ private:
         FormAim& aim = *PlatformSide::peer(&form)->aim;
         if (aim.inPlay() && !QApplication::activeModalWidget()) {
             aim.padHeld(stick, dpad, slow);
-            stickWalk_ = None;
+            // The stick that aimed when the game ended (a box, the name box)
+            // must come back before it walks the focus: the aim's last push
+            // is no wish to leave the name box.
+            stickWalk_ = std::hypot(stick.x(), stick.y()) < WalkRelease ? None : Held;
             return;
         }
         aim.padHeld(QPointF(), 0, false);
